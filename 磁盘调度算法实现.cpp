@@ -48,16 +48,19 @@ on_disk(int track)
 	return track >= 0 && track < ALL;
 }
 
+/* A loop, since std::all_of is not constexpr before C++20. */
 static constexpr bool
 all_on_disk(void)
 {
-	for (int track : raids)
+	for (int track : raids) // NOLINT(readability-use-anyofallof)
+		// cppcheck-suppress useStlAlgorithm
 		if (!on_disk(track))
 			return false;
 	return true;
 }
 
 static_assert(on_disk(START), "the start track must lie on the disk");
+static_assert(ALL <= 1000, "a track takes at most three digits");
 static_assert(NUM >= 1 && NUM <= 1000, "the queue holds 1 to 1000 requests");
 static_assert(all_on_disk(), "every request must lie on the disk");
 
@@ -98,19 +101,46 @@ add_seeks(void)
 }
 
 /*
+ * Writes track, a number from 0 to ALL - 1, at line[n] as "%d" would, and
+ * returns the position after it.
+ */
+static int
+put_track(char *line, int n, int track)
+{
+	char digits[4];
+	int k = 0;
+
+	do {
+		digits[k++] = static_cast<char>('0' + track % 10);
+		track /= 10;
+	} while (track > 0);
+	while (k > 0)
+		line[n++] = digits[--k];
+	return n;
+}
+
+/*
  * Prints the service order in finish and the totals line of the policy
- * named label.  The spaced style follows every number with a blank.
+ * named label.  The spaced style follows every number with a blank.  The
+ * order is built in one line and written at once: it is the most of what
+ * a report writes.
  */
 static void
 report(bool spaced, const char *label)
 {
-	int i;
+	char line[NUM * 5 + 1];
+	int i, n = 0;
 
-	std::printf("最终寻道序列为：");
-	for (i = 0; i < NUM; i++)
-		std::printf("%s%d%s", i == 0 ? "" : ",", finish[i],
-		    spaced ? " " : "");
-	std::printf("\n");
+	for (i = 0; i < NUM; i++) {
+		if (i > 0)
+			line[n++] = ',';
+		n = put_track(line, n, finish[i]);
+		if (spaced)
+			line[n++] = ' ';
+	}
+	line[n++] = '\n';
+	std::fputs("最终寻道序列为：", stdout);
+	std::fwrite(line, 1, static_cast<std::size_t>(n), stdout);
 	ava = static_cast<float>(sum) / static_cast<float>(NUM);
 	std::printf("%s 寻道总长度为%d,平均寻道距离为%.2f\n", label, sum,
 	    static_cast<double>(ava));
@@ -249,14 +279,14 @@ C_SCAN(void)
 static void
 meun(void)
 {
-	std::printf("——————————————————————————\n");
-	std::printf("————————磁盘调度算法————————————\n");
-	std::printf("——————————————————————————\n");
-	std::printf("[1] FIFO   算法\n");
-	std::printf("[2] SSTF   算法\n");
-	std::printf("[3] SCAN   算法\n");
-	std::printf("[4] C_SCAN 算法\n");
-	std::printf("[0] 退出程序\n");
+	std::fputs("——————————————————————————\n"
+	    "————————磁盘调度算法————————————\n"
+	    "——————————————————————————\n"
+	    "[1] FIFO   算法\n"
+	    "[2] SSTF   算法\n"
+	    "[3] SCAN   算法\n"
+	    "[4] C_SCAN 算法\n"
+	    "[0] 退出程序\n", stdout);
 }
 
 static bool
@@ -337,16 +367,17 @@ main()
 	int selection;
 
 	std::ios::sync_with_stdio(false);
+	std::cin.tie(nullptr);
 	std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
 	for (;;) {
 		meun();
-		std::printf("请输入您的操作：");
+		std::fputs("请输入您的操作：", stdout);
 		if (!read_selection(&selection)) {
-			std::printf("\n");
+			std::putchar('\n');
 			std::exit(0);
 		}
 		if (static_cast<unsigned>(selection) > 4) {
-			std::printf("操作有误，请重新输入：\n");
+			std::fputs("操作有误，请重新输入：\n", stdout);
 			continue;
 		}
 		switch (selection) {
@@ -365,6 +396,6 @@ main()
 			C_SCAN();
 			break;
 		}
-		std::printf("\n");
+		std::putchar('\n');
 	}
 }
