@@ -122,8 +122,8 @@ put_track(char *line, int n, int track)
 /*
  * Prints the service order in finish and the totals line of the policy
  * named label.  The spaced style follows every number with a blank.  The
- * order is built in one line and written at once: it is the most of what
- * a report writes.
+ * order, the longest part of a report, is built in one buffer and written
+ * at once.
  */
 static void
 report(bool spaced, const char *label)

@@ -24,7 +24,7 @@ unset AFL_USE_ASAN AFL_USE_UBSAN
 
 rm -rf "$out"
 AFL_NO_UI=1 AFL_SKIP_CPUFREQ=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 \
-AFL_NO_AFFINITY=1 AFL_SKIP_BIN_CHECK=0 \
+AFL_NO_AFFINITY=1 \
     afl-fuzz -i "$top/fuzz/seeds" -o "$out" -V "$seconds" -t 2000 -m none \
     -- "$build/disk-scheduling" >"$build/afl.log" 2>&1 </dev/null ||
 	{ tail -n 30 "$build/afl.log"; exit 1; }
