@@ -12,14 +12,16 @@ seconds=${1:-60}
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$top/build/fuzz
 out=$build/findings
+log=$build/build.log
+mkdir -p "$build"
 
 export AFL_USE_ASAN=1 AFL_USE_UBSAN=1
 cmake -S "$top" -B "$build" -DCMAKE_CXX_COMPILER=afl-clang-fast++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDISK_ENCODING=UTF-8 \
-    -DBUILD_TESTING=OFF >"$build.log" 2>&1 ||
-	{ cat "$build.log"; exit 1; }
-cmake --build "$build" --target disk-scheduling >>"$build.log" 2>&1 ||
-	{ cat "$build.log"; exit 1; }
+    -DBUILD_TESTING=OFF >"$log" 2>&1 ||
+	{ cat "$log"; exit 1; }
+cmake --build "$build" --target disk-scheduling >>"$log" 2>&1 ||
+	{ cat "$log"; exit 1; }
 unset AFL_USE_ASAN AFL_USE_UBSAN
 
 rm -rf "$out"
