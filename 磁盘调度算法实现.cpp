@@ -1,4 +1,4 @@
-/*
+﻿/*
  * 磁盘调度算法实现: a console demonstration of four disk-arm scheduling
  * policies on one fixed queue of track requests.
  *
@@ -9,17 +9,23 @@
  * total head movement in tracks and the average movement per request.
  * Any other number, and any word that is not a number, is answered with a
  * fixed reply and a fresh menu.  At the end of input the program prints a
- * line break and exits with status 0, as it does on selection 0.
+ * line break and exits with status 0, as it does on selection 0.  When
+ * standard input cannot be read or standard output cannot be written, it
+ * says so in one line on standard error and exits with status 1.
  *
  * The queue and the start track are fixed when the program is built; the
  * build may set them with DISK_REQUESTS and DISK_START.  Every text is
- * written in the execution character set of the build (GBK for a Chinese
- * Windows console, UTF-8 elsewhere).
+ * written in the execution character set of the build, UTF-8 or GBK (the
+ * code page of a Chinese Windows), to a pipe or a file.  A Windows console
+ * is given the same characters as UTF-16, whatever its code page.
  */
 
+#include <cerrno>
+#include <charconv>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <climits>
+#include <cstring>
 #include <initializer_list>
 #include <iostream>
 
@@ -34,6 +40,7 @@ static constexpr int START = DISK_START;
 static constexpr int NUM =
     static_cast<int>(std::initializer_list<int>{DISK_REQUESTS}.size());
 static constexpr int ALL = 200;
+static constexpr int MAX_NUM = 1000;
 
 static constexpr int raids[NUM] = {DISK_REQUESTS};
 
@@ -41,6 +48,16 @@ static int finish[NUM];
 static int sum;
 static int length;
 static float ava;
+
+/*
+ * The literals are UTF-8 (three bytes a Chinese character) or GBK (two),
+ * whichever the compiler was told or chose to write.
+ */
+static constexpr bool UTF8_TEXT = sizeof("算") == 4;
+
+/* Output waiting to be written; a text is never split between writes. */
+static char out[1 << 16];
+static std::size_t out_len;
 
 static constexpr bool
 on_disk(int track)
@@ -59,10 +76,105 @@ all_on_disk(void)
 	return true;
 }
 
+static_assert(sizeof("算") == 4 || sizeof("算") == 3,
+    "the texts must be compiled as UTF-8 or GBK (MSVC: /utf-8)");
 static_assert(on_disk(START), "the start track must lie on the disk");
 static_assert(ALL <= 1000, "a track takes at most three digits");
-static_assert(NUM >= 1 && NUM <= 1000, "the queue holds 1 to 1000 requests");
+static_assert(NUM >= 1 && NUM <= MAX_NUM,
+    "the queue holds 1 to MAX_NUM requests");
 static_assert(all_on_disk(), "every request must lie on the disk");
+static_assert(200LL * MAX_NUM * (ALL - 1) + MAX_NUM <= INT_MAX,
+    "the average of any total is worked out in int");
+
+/* Says what failed and why, and ends the program with status 1. */
+[[noreturn]] static void
+fail(const char *what, const char *why)
+{
+	(void)std::fprintf(stderr, "disk-scheduling: %s: %s\n", what, why);
+	std::exit(1);
+}
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+/*
+ * Writes text to standard output with WriteConsoleW when that is a
+ * console, converted from the literals' encoding, so that the console
+ * shows the right characters whatever its code page.  Returns false when
+ * standard output is not a console.
+ */
+static bool
+console_write(const char *text, std::size_t n)
+{
+	static wchar_t wide[sizeof out];
+	static int console = -1;
+	HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
+	DWORD mode, done;
+	const wchar_t *p = wide;
+	int left;
+
+	if (console < 0)
+		console = GetConsoleMode(handle, &mode) ? 1 : 0;
+	if (console == 0)
+		return false;
+	left = MultiByteToWideChar(UTF8_TEXT ? CP_UTF8 : 936, 0, text,
+	    static_cast<int>(n), wide, static_cast<int>(sizeof out));
+	if (left == 0 && n > 0)
+		fail("write error", "the text cannot be shown on the console");
+	while (left > 0) {
+		if (!WriteConsoleW(handle, p, static_cast<DWORD>(left), &done,
+		    nullptr) || done == 0) {
+			static char why[256];
+			if (FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM |
+			    FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, GetLastError(),
+			    0, why, sizeof why, nullptr) == 0)
+				(void)std::snprintf(why, sizeof why,
+				    "Windows error %lu", GetLastError());
+			why[std::strcspn(why, "\r\n")] = '\0';
+			fail("write error", why);
+		}
+		p += done;
+		left -= static_cast<int>(done);
+	}
+	return true;
+}
+#else
+static bool
+console_write(const char *, std::size_t)
+{
+	return false;
+}
+#endif
+
+/* Writes out all the output that is waiting. */
+static void
+flush_output(void)
+{
+	if (out_len == 0)
+		return;
+	if (!console_write(out, out_len) &&
+	    (std::fwrite(out, 1, out_len, stdout) != out_len ||
+	    std::fflush(stdout) != 0))
+		fail("write error", std::strerror(errno));
+	out_len = 0;
+}
+
+/* Queues n bytes of text for standard output. */
+static void
+put(const char *text, std::size_t n)
+{
+	if (n > sizeof out - out_len)
+		flush_output();
+	std::memcpy(out + out_len, text, n);
+	out_len += n;
+}
+
+static void
+put_text(const char *text)
+{
+	put(text, std::strlen(text));
+}
 
 static void
 sort_requests(int work[NUM])
@@ -101,49 +213,46 @@ add_seeks(void)
 }
 
 /*
- * Writes track, a number from 0 to ALL - 1, at line[n] as "%d" would, and
- * returns the position after it.
+ * Writes to text the average of total over count requests as "%.2f"
+ * would write the exact quotient, rounded half up, and returns its length.
+ * The figure is worked out in whole hundredths, so that no binary fraction
+ * can round it the wrong way.
  */
 static int
-put_track(char *line, int n, int track)
+average_text(char *text, std::size_t size, int total, int count)
 {
-	char digits[4];
-	int k = 0;
+	int hundredths = (200 * total + count) / (2 * count);
 
-	do {
-		digits[k++] = static_cast<char>('0' + track % 10);
-		track /= 10;
-	} while (track > 0);
-	while (k > 0)
-		line[n++] = digits[--k];
-	return n;
+	return std::snprintf(text, size, "%d.%02d", hundredths / 100,
+	    hundredths % 100);
 }
 
 /*
  * Prints the service order in finish and the totals line of the policy
- * named label.  The spaced style follows every number with a blank.  The
- * order, the longest part of a report, is built in one buffer and written
- * at once.
+ * named label.  The spaced style follows every number with a blank.
  */
 static void
 report(bool spaced, const char *label)
 {
-	char line[NUM * 5 + 1];
-	int i, n = 0;
+	char line[NUM * 5 + 1], average[16], totals[128];
+	char *p = line;
+	int i, n;
 
 	for (i = 0; i < NUM; i++) {
 		if (i > 0)
-			line[n++] = ',';
-		n = put_track(line, n, finish[i]);
+			*p++ = ',';
+		p = std::to_chars(p, line + sizeof line, finish[i]).ptr;
 		if (spaced)
-			line[n++] = ' ';
+			*p++ = ' ';
 	}
-	line[n++] = '\n';
-	std::fputs("最终寻道序列为：", stdout);
-	std::fwrite(line, 1, static_cast<std::size_t>(n), stdout);
+	*p++ = '\n';
+	put_text("最终寻道序列为：");
+	put(line, static_cast<std::size_t>(p - line));
 	ava = static_cast<float>(sum) / static_cast<float>(NUM);
-	std::printf("%s 寻道总长度为%d,平均寻道距离为%.2f\n", label, sum,
-	    static_cast<double>(ava));
+	(void)average_text(average, sizeof average, sum, NUM);
+	n = std::snprintf(totals, sizeof totals,
+	    "%s 寻道总长度为%d,平均寻道距离为%s\n", label, sum, average);
+	put(totals, static_cast<std::size_t>(n));
 }
 
 static void
@@ -279,14 +388,14 @@ C_SCAN(void)
 static void
 meun(void)
 {
-	std::fputs("——————————————————————————\n"
+	put_text("——————————————————————————\n"
 	    "————————磁盘调度算法————————————\n"
 	    "——————————————————————————\n"
 	    "[1] FIFO   算法\n"
 	    "[2] SSTF   算法\n"
 	    "[3] SCAN   算法\n"
 	    "[4] C_SCAN 算法\n"
-	    "[0] 退出程序\n", stdout);
+	    "[0] 退出程序\n");
 }
 
 static bool
@@ -303,17 +412,24 @@ is_digit(int c)
 
 /*
  * Returns the next byte of standard input without taking it, or EOF at the
- * end of input or on a read error.  Output is flushed only when the read
- * would have to wait for more input, so the prompt is on the screen before
- * the user is asked to type, and a session piped in from a file costs no
- * write per prompt.
+ * end of input.  A read error ends the program.  Output is written only
+ * when the read would have to wait for more input, so the prompt is on the
+ * screen before the user is asked to type, and a session piped in from a
+ * file costs no write per prompt.
  */
 static int
 peek_input(void)
 {
+	int c;
+
 	if (std::cin.rdbuf()->in_avail() <= 0)
-		std::fflush(stdout);
-	return std::cin.peek();
+		flush_output();
+	errno = 0;
+	c = std::cin.peek();
+	if (c == EOF && std::cin.bad())
+		fail("read error", errno != 0 ? std::strerror(errno) :
+		    "standard input cannot be read");
+	return c;
 }
 
 static void
@@ -361,6 +477,14 @@ read_selection(int *selection)
 	return true;
 }
 
+/* Writes what is left and ends the program with status 0. */
+[[noreturn]] static void
+finish_session(void)
+{
+	flush_output();
+	std::exit(0);
+}
+
 int
 main()
 {
@@ -368,21 +492,21 @@ main()
 
 	std::ios::sync_with_stdio(false);
 	std::cin.tie(nullptr);
-	std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
+	(void)std::setvbuf(stdout, nullptr, _IOFBF, sizeof out);
 	for (;;) {
 		meun();
-		std::fputs("请输入您的操作：", stdout);
+		put_text("请输入您的操作：");
 		if (!read_selection(&selection)) {
-			std::putchar('\n');
-			std::exit(0);
+			put_text("\n");
+			finish_session();
 		}
 		if (static_cast<unsigned>(selection) > 4) {
-			std::fputs("操作有误，请重新输入：\n", stdout);
+			put_text("操作有误，请重新输入：\n");
 			continue;
 		}
 		switch (selection) {
 		case 0:
-			std::exit(0);
+			finish_session();
 		case 1:
 			FIFO();
 			break;
@@ -396,6 +520,6 @@ main()
 			C_SCAN();
 			break;
 		}
-		std::putchar('\n');
+		put_text("\n");
 	}
 }

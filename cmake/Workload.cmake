@@ -1,10 +1,28 @@
 # The queue of requests and the start track are fixed when the program is
 # built.  A bad value stops the configure step with a message that names it.
+#
+# The built-in queue, the start track, the number of tracks and the most
+# requests a queue may hold are read from the program's source, their one
+# home; a change there runs the configure step again.
 
-set(DISK_TRACKS 200)
-set(DISK_BUILTIN_REQUESTS "55,58,39,18,90,160,150,38,184")
-set(DISK_BUILTIN_START "100")
-set(DISK_MAX_REQUESTS 1000)
+set(disk_source "${CMAKE_CURRENT_LIST_DIR}/../磁盘调度算法实现.cpp")
+get_filename_component(disk_source "${disk_source}" ABSOLUTE)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${disk_source}")
+
+# Sets out to the first group of regex on a line of the source.
+function(disk_source_fact out regex)
+  file(STRINGS "${disk_source}" line LIMIT_COUNT 1 REGEX "${regex}")
+  if(NOT line MATCHES "${regex}")
+    message(FATAL_ERROR "${disk_source}: no line matches '${regex}'")
+  endif()
+  set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()
+
+disk_source_fact(DISK_TRACKS "^static constexpr int ALL = ([0-9]+)")
+disk_source_fact(DISK_MAX_REQUESTS "^static constexpr int MAX_NUM = ([0-9]+)")
+disk_source_fact(DISK_BUILTIN_START "^#define DISK_START ([0-9]+)$")
+disk_source_fact(DISK_BUILTIN_REQUESTS "^#define DISK_REQUESTS ([0-9, ]+)$")
+string(REPLACE " " "" DISK_BUILTIN_REQUESTS "${DISK_BUILTIN_REQUESTS}")
 
 # Sets out to the decimal form of word, or stops when word is not a track
 # of the disk.  what names the setting in the message.

@@ -7,27 +7,29 @@
 #   DIR/head-movement.dat   step and track of each policy, and the totals
 #   DIR/head-movement.svg   the chart, drawn by gnuplot from that data
 #
-# usage: docs/chart.sh [-d] [program [start [dir]]]
-#   -d       write the data file only
-#   program  default build/default/disk-scheduling (a UTF-8 build)
-#   start    the track the head starts on, default 100
-#   dir      default docs
-# EXEC, if set, is put in front of the program.
+# usage: docs/chart.sh [-d] [-s start] [-o dir] [command...]
+#   -d        write the data file only
+#   -s start  the track the head starts on, default 100
+#   -o dir    default docs
+#   command   runs the program (a UTF-8 build), with any emulator in
+#             front; default build/default/disk-scheduling
 
 set -eu
-data_only=false
-if [ "${1:-}" = -d ]; then
-	data_only=true
-	shift
-fi
 top=$(cd "$(dirname "$0")/.." && pwd)
-prog=${1:-$top/build/default/disk-scheduling}
-start=${2:-100}
-dir=${3:-$top/docs}
-EXEC=${EXEC:-}
+data_only=false start=100 dir=$top/docs
+while getopts ds:o: option; do
+	case $option in
+	d) data_only=true ;;
+	s) start=$OPTARG ;;
+	o) dir=$OPTARG ;;
+	*) exit 2 ;;
+	esac
+done
+shift $((OPTIND - 1))
+[ $# -gt 0 ] || set -- "$top/build/default/disk-scheduling"
 
 mkdir -p "$dir"
-printf '1\n2\n3\n4\n0\n' | $EXEC "$prog" 2>/dev/null | tr -d '\r' |
+printf '1\n2\n3\n4\n0\n' | "$@" 2>"$dir/head-movement.err" | tr -d '\r' |
 LC_ALL=C awk -v start="$start" '
 function abs(x) { return x < 0 ? -x : x }
 index($0, "最终寻道序列为：") {
@@ -85,13 +87,25 @@ END {
 		printf " %s", average[j]
 	printf "\n"
 }' >"$dir/head-movement.dat.new"
+[ ! -s "$dir/head-movement.err" ] ||
+	{ cat "$dir/head-movement.err" >&2; rm -f "$dir/head-movement.err"; exit 1; }
+rm -f "$dir/head-movement.err"
 mv "$dir/head-movement.dat.new" "$dir/head-movement.dat"
 $data_only && exit 0
 
-# The names and totals go into the panels' titles, from the data file.
-names=$(awk '$2 == "step" { $1 = $2 = ""; print }' "$dir/head-movement.dat")
-totals=$(awk '$2 == "total" { $1 = $2 = ""; print }' "$dir/head-movement.dat")
-averages=$(awk '$2 == "average" { $1 = $2 = ""; print }' "$dir/head-movement.dat")
+# The names and totals go into the panels' titles, from the data file; the
+# step at which SCAN turns and C-SCAN returns are marked.
+field() {
+	awk -v key="$1" '$2 == key { $1 = $2 = ""; sub(/^ +/, ""); print }' \
+	    "$dir/head-movement.dat"
+}
+# The first step after which the head moves down in column c, its track
+# and the track it moves to; -1 0 0 when the head never moves down.
+down_from() {
+	awk -v c="$1" '!/^#/ { if (n && $c < last && found == "") found = n - 1 " " last " " $c; last = $c; n++ }
+	    END { print (found == "" ? "-1 0 0" : found) }' "$dir/head-movement.dat"
+}
 steps=$(awk '!/^#/ { n = $1 } END { print n }' "$dir/head-movement.dat")
-gnuplot -e "datafile='$dir/head-movement.dat'; names='$names'; totals='$totals'; averages='$averages'; steps=$steps; start=$start" \
+set -- $(down_from 4) $(down_from 5)
+gnuplot -e "datafile='$dir/head-movement.dat'; names='$(field step)'; totals='$(field total)'; averages='$(field average)'; steps=$steps; start=$start; turn=$1; turn_track=$2; back=$4; back_track=$5; back_next=$6" \
     "$top/docs/head-movement.gp" >"$dir/head-movement.svg"

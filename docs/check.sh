@@ -1,38 +1,103 @@
 #!/bin/sh
-# Checks that the teaching page says what the program prints today: the
-# chart's data file (and, where gnuplot is installed, the chart itself) is
-# what docs/chart.sh makes from the program's reports now, and the README
-# holds, for each policy, its two report lines as a code block, its table
-# row, the sum of its steps and its average.
+# Checks that the teaching pages and their chart say what the program
+# prints today.
 #
-# usage: docs/check.sh program start work-dir
-# EXEC, if set, is put in front of the program.
+# - The chart's data file is what docs/chart.sh makes from the program's
+#   reports now, byte for byte.
+# - The chart shows that data: every title with its total and average,
+#   every track label of every step, and the marks of SCAN's turn and
+#   C-SCAN's return are texts of the drawing.  Where gnuplot is installed,
+#   the chart drawn now holds the same texts as the committed one.  The
+#   drawing's geometry and the gnuplot release that made it are not
+#   compared.
+# - Both pages hold, for each policy, its two report lines, its row of the
+#   totals table and the sum of its steps with its average; the Chinese page
+#   also holds its table of next tracks and distances.  Each is found as a
+#   block of whole lines.
+# - Every sum ("a + b + c = s") and every average ("t / n = a.bb") written
+#   on a line of either page is right, the average rounded half up, and the
+#   two pages hold the same ones.
+#
+# usage: docs/check.sh [-e page] [-z page] [-s svg] start work-dir command...
+#   -e, -z, -s  the English page, the Chinese page and the chart to check,
+#               by default README.md, README.zh-CN.md, docs/head-movement.svg
+#   command     runs the program (a UTF-8 build), with any emulator in front
 
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
-prog=$1 start=$2 work=$3
-readme=$top/README.md
-EXEC=${EXEC:-}
-export EXEC
+english=$top/README.md chinese=$top/README.zh-CN.md svg=$top/docs/head-movement.svg
+while getopts e:z:s: option; do
+	case $option in
+	e) english=$OPTARG ;;
+	z) chinese=$OPTARG ;;
+	s) svg=$OPTARG ;;
+	*) exit 2 ;;
+	esac
+done
+shift $((OPTIND - 1))
+start=$1 work=$2
+shift 2
+data=$work/head-movement.dat
+failed=0
 
 rm -rf "$work" && mkdir -p "$work"
-if command -v gnuplot >/dev/null 2>&1; then
-	sh "$top/docs/chart.sh" "$prog" "$start" "$work"
-	cmp "$work/head-movement.svg" "$top/docs/head-movement.svg" ||
-		{ echo "docs/head-movement.svg is not the chart of today's program"; exit 1; }
-else
-	sh "$top/docs/chart.sh" -d "$prog" "$start" "$work"
-	echo "check: no gnuplot, so the chart itself is not compared"
-fi
-cmp "$work/head-movement.dat" "$top/docs/head-movement.dat" ||
-	{ diff "$top/docs/head-movement.dat" "$work/head-movement.dat"; exit 1; }
-printf '1\n2\n3\n4\n0\n' | $EXEC "$prog" 2>/dev/null | tr -d '\r' |
-    LC_ALL=C sed -n -e 's/^.*最终寻道序列为：/    最终寻道序列为：/p' \
-    -e 's/^.* 寻道总长度为/    &/p' >"$work/expected.txt"
+sh "$top/docs/chart.sh" -d -s "$start" -o "$work" "$@"
+cmp -s "$data" "$top/docs/head-movement.dat" || {
+	echo "docs/head-movement.dat is not the data of today's program:"
+	diff "$top/docs/head-movement.dat" "$data" || :
+	exit 1
+}
 
-# The table row, the sum of the steps and the average of each policy, from
-# the head's tracks step by step.
+# The texts of a drawing, one a line, without blanks around them.
+texts() {
+	LC_ALL=C sed -n 's/^.*<text[^>]*>\(.*\)<\/text>.*$/\1/p' "$1" |
+	    LC_ALL=C sed -e 's/<[^>]*>//g' -e 's/^ *//' -e 's/ *$//' | LC_ALL=C sort
+}
+texts "$svg" >"$work/svg-texts.txt"
 LC_ALL=C awk '
+BEGIN { split("先来先服务 最短寻道时间优先 扫描算法 循环扫描算法", chinese, " ") }
+/^# step/ { for (j = 3; j <= NF; j++) name[j - 2] = $j; p = NF - 2; next }
+/^# total/ { for (j = 3; j <= NF; j++) total[j - 2] = $j; next }
+/^# average/ { for (j = 3; j <= NF; j++) average[j - 2] = $j; next }
+/^#/ { next }
+{ for (j = 2; j <= NF; j++) print $j }
+END {
+	for (j = 1; j <= p; j++) {
+		print name[j] " " chinese[j]
+		print "总长 total " total[j] "，平均 average " average[j]
+	}
+	print "折返 turn"
+	print "返回 return"
+}' "$data" | LC_ALL=C sort >"$work/svg-wanted.txt"
+# What is wanted and missing: comm -23 would not count repeats.
+LC_ALL=C awk 'NR == FNR { have[$0]++; next } have[$0]-- <= 0 { print }' \
+    "$work/svg-texts.txt" "$work/svg-wanted.txt" >"$work/svg-missing.txt"
+if [ -s "$work/svg-missing.txt" ]; then
+	echo "$svg lacks these texts (or has them too few times):"
+	sed 's/^/| /' "$work/svg-missing.txt"
+	failed=1
+fi
+if command -v gnuplot >/dev/null 2>&1; then
+	sh "$top/docs/chart.sh" -s "$start" -o "$work/drawn" "$@"
+	texts "$work/drawn/head-movement.svg" >"$work/drawn-texts.txt"
+	if ! cmp -s "$work/drawn-texts.txt" "$work/svg-texts.txt"; then
+		echo "$svg does not hold the texts of the chart drawn now (sh docs/chart.sh redraws it):"
+		diff "$work/svg-texts.txt" "$work/drawn-texts.txt" || :
+		failed=1
+	fi
+else
+	echo "check: no gnuplot, so the chart is not drawn again"
+fi
+
+# The blocks that both pages hold, separated by empty lines: the report
+# lines, the table row, and the sum of the steps with the average.  Then
+# the blocks of the Chinese page alone: the table of the steps.
+printf '1\n2\n3\n4\n0\n' | "$@" 2>"$work/stderr.txt" | tr -d '\r' |
+    LC_ALL=C awk '
+	sub(/^.*最终寻道序列为：/, "最终寻道序列为：") { print "    " $0 }
+	/ 寻道总长度为/ { print "    " $0; print "" }' >"$work/both.txt"
+[ ! -s "$work/stderr.txt" ] || { cat "$work/stderr.txt"; exit 1; }
+LC_ALL=C awk -v both="$work/both.txt" -v chinese="$work/chinese.txt" '
 /^# step/ { for (j = 3; j <= NF; j++) name[j - 2] = $j; p = NF - 2; next }
 /^# total/ { for (j = 3; j <= NF; j++) total[j - 2] = $j; next }
 /^# average/ { for (j = 3; j <= NF; j++) average[j - 2] = $j; next }
@@ -42,23 +107,92 @@ END {
 	for (j = 1; j <= p; j++) {
 		order = ""
 		steps = ""
+		print "| 被访问的下一个磁道号 | 移动距离（磁道数） |" >chinese
+		print "|---:|---:|" >chinese
 		for (i = 1; i <= n; i++) {
 			d = track[j, i] - track[j, i - 1]
+			d = d < 0 ? -d : d
 			order = order (i > 1 ? ", " : "") track[j, i]
-			steps = steps (i > 1 ? " + " : "") (d < 0 ? -d : d)
+			steps = steps (i > 1 ? " + " : "") d
+			printf "| %d | %d |\n", track[j, i], d >chinese
 		}
-		printf "| %s | %s | %d | %s |\n", name[j], order, total[j], average[j]
-		printf "    %s = %d\n", steps, total[j]
-		printf "    %d / %d = %s\n", total[j], n, average[j]
+		printf "| 总计 | %d |\n", total[j] >chinese
+		printf "| 平均寻道长度 | %s |\n\n", average[j] >chinese
+		printf "| %s | %s | %d | %s |\n\n", name[j], order, total[j], average[j] >>both
+		printf "    %s = %d\n    %d / %d = %s\n\n", steps, total[j], total[j], n, average[j] >>both
 	}
-}' "$work/head-movement.dat" >>"$work/expected.txt"
+}' "$data"
 
-missing=0
-while IFS= read -r line; do
-	if ! grep -q -x -F -e "$line" "$readme"; then
-		echo "README lacks the line: [$line]"
-		missing=1
-	fi
-done <"$work/expected.txt"
-[ $missing -eq 0 ] || exit 1
-echo "check: the chart and the README agree with the program"
+# Prints each block of the file blocks that page does not hold as whole
+# consecutive lines; fails when there is one.
+find_blocks() {
+	LC_ALL=C awk -v page="$2" '
+	BEGIN { while ((getline line <page) > 0) text[++lines] = line }
+	function check(   i, k, ok) {
+		if (size == 0)
+			return
+		for (i = 1; i + size - 1 <= lines; i++) {
+			ok = 1
+			for (k = 1; k <= size && ok; k++)
+				ok = text[i + k - 1] == block[k]
+			if (ok) {
+				size = 0
+				return
+			}
+		}
+		print page " lacks:"
+		for (k = 1; k <= size; k++)
+			print "| " block[k]
+		size = 0
+		missing = 1
+	}
+	$0 == "" { check(); next }
+	{ block[++size] = $0 }
+	END { check(); exit missing }' "$1"
+}
+find_blocks "$work/both.txt" "$english" || failed=1
+find_blocks "$work/both.txt" "$chinese" || failed=1
+find_blocks "$work/chinese.txt" "$chinese" || failed=1
+
+# The sums and averages written on either page, each once, with a mark
+# where one is wrong.
+sums() {
+	LC_ALL=C awk '
+	{
+		line = $0
+		while (match(line, /[0-9]+( \+ [0-9]+)+ = [0-9]+/)) {
+			e = substr(line, RSTART, RLENGTH)
+			line = substr(line, RSTART + RLENGTH)
+			split(e, part, " = ")
+			k = split(part[1], term, " \\+ ")
+			s = 0
+			for (i = 1; i <= k; i++)
+				s += term[i]
+			print e (s == part[2] ? "" : "   <- the terms add up to " s)
+		}
+		line = $0
+		while (match(line, /[0-9]+ \/ [0-9]+ = [0-9]+\.[0-9][0-9]/)) {
+			e = substr(line, RSTART, RLENGTH)
+			line = substr(line, RSTART + RLENGTH)
+			split(e, part, " ")
+			h = int((200 * part[1] + part[3]) / (2 * part[3]))
+			a = sprintf("%d.%02d", int(h / 100), h % 100)
+			print e (a == part[5] ? "" : "   <- the quotient rounds to " a)
+		}
+	}' "$1" | LC_ALL=C sort -u
+}
+sums "$english" >"$work/english-sums.txt"
+sums "$chinese" >"$work/chinese-sums.txt"
+if grep -h -e '<-' "$work/english-sums.txt" "$work/chinese-sums.txt" >"$work/wrong.txt"; then
+	echo "wrong figures on the pages:"
+	sed 's/^/| /' "$work/wrong.txt"
+	failed=1
+fi
+if ! cmp -s "$work/english-sums.txt" "$work/chinese-sums.txt"; then
+	echo "the pages do not hold the same sums and averages ('<' only in $english, '>' only in $chinese):"
+	diff "$work/english-sums.txt" "$work/chinese-sums.txt" | grep '^[<>]' || :
+	failed=1
+fi
+
+[ $failed -eq 0 ] || exit 1
+echo "check: the chart and both pages agree with the program"

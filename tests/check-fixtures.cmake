@@ -1,9 +1,12 @@
-# Guards the transcripts' own bytes against an editor or git that changes
-# line ends or re-encodes text: expected output is UTF-8 with LF line ends
-# only and no byte order mark, the CR LF session keeps a CR before every LF, and the session of
-# bytes outside ASCII keeps them raw.
+# Guards bytes that an editor or git may change unseen.  Expected output is
+# UTF-8 with LF line ends only and no byte order mark, the CR LF session
+# keeps a CR before every LF, and the session of bytes outside ASCII keeps
+# them raw.  The program's source and the Windows README.txt begin with a
+# UTF-8 byte order mark, so that Visual Studio and Notepad read them as
+# UTF-8.
 #
-#   cmake -DDIR=transcripts -P check-fixtures.cmake
+#   cmake -DDIR=transcripts -DSOURCE=file.cpp -DREADME=file.txt
+#         -P check-fixtures.cmake
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/transcript.cmake")
@@ -42,6 +45,14 @@ if(NOT hex STREQUAL "e4ba8c20a0ff852034a00a300a")
   set(failed TRUE)
 endif()
 
+foreach(file IN ITEMS "${SOURCE}" "${README}")
+  file(READ "${file}" head LIMIT 4 HEX)
+  if(NOT head MATCHES "^efbbbf" OR head STREQUAL "efbbbfef")
+    message("${file}: does not begin with one UTF-8 byte order mark")
+    set(failed TRUE)
+  endif()
+endforeach()
+
 if(failed)
-  message(FATAL_ERROR "the transcripts' bytes are not as committed")
+  message(FATAL_ERROR "the fixtures' bytes are not as committed")
 endif()

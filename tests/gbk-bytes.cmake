@@ -12,9 +12,10 @@ file(MAKE_DIRECTORY "${WORK}")
 file(WRITE "${WORK}/stdin.txt" "9\n0\n")
 execute_process(COMMAND ${emulator} "${PROGRAM}"
   INPUT_FILE "${WORK}/stdin.txt" OUTPUT_FILE "${WORK}/stdout.txt"
-  ERROR_QUIET RESULT_VARIABLE status TIMEOUT 60)
+  ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 60)
 if(NOT status STREQUAL "0")
-  message(FATAL_ERROR "exit status: expected 0, got ${status}")
+  message(FATAL_ERROR "exit status: expected 0, got ${status}\n"
+    "standard error:\n${errors}")
 endif()
 file(READ "${WORK}/stdout.txt" actual HEX)
 

@@ -2,17 +2,22 @@
 # Starts the program with standard input open and nothing typed: the menu
 # and the prompt must be written before it waits, and nothing more while it
 # waits.  Then closes the input: the program ends the line and exits with
-# status 0.  Last, starts it with no standard input at all.
+# status 0.  Last, starts it with standard input closed, which cannot be
+# read: it must say so on standard error and exit with status 1.
 #
-# usage: open-input.sh program transcripts-dir work-dir encoding newline
-# CMAKE names cmake; EXEC, if set, is put in front of the program.
+# usage: open-input.sh transcripts-dir work-dir encoding newline command...
+# The command, with any emulator in front, runs the program.  CMAKE names
+# cmake.
 
 set -u
-prog=$1 cases=$2 work=$3 encoding=$4 newline=$5
-EXEC=${EXEC:-}
+cases=$1 work=$2 encoding=$3 newline=$4
+shift 4
 
 fail() {
 	echo "open-input: $*" >&2
+	for f in "$work"/*.err; do
+		[ -s "$f" ] && { echo "--- $(basename "$f"):"; cat "$f"; } >&2
+	done
 	exit 1
 }
 
@@ -38,7 +43,7 @@ ended=$work/empty-input.txt
 
 mkfifo "$work/stdin" || exit 1
 exec 3<>"$work/stdin"
-$EXEC "$prog" <"$work/stdin" >"$work/open.txt" 2>/dev/null 3>&- &
+"$@" <"$work/stdin" >"$work/open.txt" 2>"$work/open.err" 3>&- &
 pid=$!
 if ! wait_for "$work/open.txt" "$prompt"; then
 	kill $pid 2>/dev/null
@@ -55,8 +60,11 @@ status=$?
 [ $status -eq 0 ] || fail "exit status at end of input: $status"
 cmp "$work/open.txt" "$ended" || fail "output at end of input differs"
 
-$EXEC "$prog" <&- >"$work/closed.txt" 2>/dev/null
+"$@" <&- >"$work/closed.txt" 2>"$work/closed.err"
 status=$?
-[ $status -eq 0 ] || fail "exit status with standard input closed: $status"
-cmp "$work/closed.txt" "$ended" || fail "output with standard input closed differs"
+[ $status -eq 1 ] || fail "exit status with standard input closed: $status, expected 1"
+cmp -s "$work/closed.txt" "$prompt" ||
+	fail "with standard input closed, the output is not the menu and the prompt"
+grep -q '^disk-scheduling: read error: .' "$work/closed.err" ||
+	fail "with standard input closed, no read error on standard error"
 echo "open-input: ok"

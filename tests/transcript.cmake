@@ -128,3 +128,40 @@ function(transcript_compare expected actual same)
     endif()
   endforeach()
 endfunction()
+
+# Runs program (with the emulator in front, its words separated by '|') on
+# the session in input, in the folder work, and stops with a message when
+# its exit status is not 0, when it writes anything on standard error (not
+# checked under an emulator, which may speak there itself), or when its
+# output differs from the transcript expected.  Standard error is shown
+# whenever the run fails.
+function(transcript_run program input expected encoding newline work emulator)
+  string(REPLACE "|" ";" emulator "${emulator}")
+  set(want "${work}/expected.txt")
+  set(actual "${work}/actual.txt")
+  set(errors "${work}/stderr.txt")
+  transcript_expected("${expected}" "${want}" "${encoding}" "${newline}")
+  execute_process(COMMAND ${emulator} "${program}"
+    INPUT_FILE "${input}" OUTPUT_FILE "${actual}" ERROR_FILE "${errors}"
+    RESULT_VARIABLE status TIMEOUT 60)
+  file(READ "${errors}" error_text)
+  set(failed FALSE)
+  if(NOT status STREQUAL "0")
+    message("exit status: expected 0, got ${status}")
+    set(failed TRUE)
+  endif()
+  if(emulator STREQUAL "" AND NOT error_text STREQUAL "")
+    message("standard error: expected nothing")
+    set(failed TRUE)
+  endif()
+  transcript_compare("${want}" "${actual}" same)
+  if(NOT same)
+    set(failed TRUE)
+  endif()
+  if(failed)
+    if(NOT error_text STREQUAL "")
+      message("standard error of the run:\n${error_text}")
+    endif()
+    message(FATAL_ERROR "transcript differs: ${input}")
+  endif()
+endfunction()
