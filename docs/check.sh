@@ -116,7 +116,7 @@ END {
 			steps = steps (i > 1 ? " + " : "") d
 			printf "| %d | %d |\n", track[j, i], d >chinese
 		}
-		printf "| 总计 | %d |\n", total[j] >chinese
+		printf "| 寻道总长度 | %d |\n", total[j] >chinese
 		printf "| 平均寻道长度 | %s |\n\n", average[j] >chinese
 		printf "| %s | %s | %d | %s |\n\n", name[j], order, total[j], average[j] >>both
 		printf "    %s = %d\n    %d / %d = %s\n\n", steps, total[j], total[j], n, average[j] >>both
