@@ -49,12 +49,6 @@ static int sum;
 static int length;
 static float ava;
 
-/*
- * The literals are UTF-8 (three bytes a Chinese character) or GBK (two),
- * whichever the compiler was told or chose to write.
- */
-static constexpr bool UTF8_TEXT = sizeof("算") == 4;
-
 /* Output waiting to be written; a text is never split between writes. */
 static char out[1 << 16];
 static std::size_t out_len;
@@ -76,6 +70,10 @@ all_on_disk(void)
 	return true;
 }
 
+/*
+ * The literals are UTF-8 (three bytes a Chinese character) or GBK (two),
+ * whichever the compiler was told or chose to write.
+ */
 static_assert(sizeof("算") == 4 || sizeof("算") == 3,
     "the texts must be compiled as UTF-8 or GBK (MSVC: /utf-8)");
 static_assert(on_disk(START), "the start track must lie on the disk");
@@ -94,9 +92,18 @@ fail(const char *what, const char *why)
 	std::exit(1);
 }
 
+/* The message of errno, cleared before a call that then failed. */
+static const char *
+errno_text(void)
+{
+	return errno != 0 ? std::strerror(errno) : "unknown error";
+}
+
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+
+static constexpr UINT TEXT_CODE_PAGE = sizeof("算") == 4 ? CP_UTF8 : 936;
 
 /*
  * Writes text to standard output with WriteConsoleW when that is a
@@ -118,7 +125,7 @@ console_write(const char *text, std::size_t n)
 		console = GetConsoleMode(handle, &mode) ? 1 : 0;
 	if (console == 0)
 		return false;
-	left = MultiByteToWideChar(UTF8_TEXT ? CP_UTF8 : 936, 0, text,
+	left = MultiByteToWideChar(TEXT_CODE_PAGE, 0, text,
 	    static_cast<int>(n), wide, static_cast<int>(sizeof out));
 	if (left == 0 && n > 0)
 		fail("write error", "the text cannot be shown on the console");
@@ -126,11 +133,13 @@ console_write(const char *text, std::size_t n)
 		if (!WriteConsoleW(handle, p, static_cast<DWORD>(left), &done,
 		    nullptr) || done == 0) {
 			static char why[256];
+			DWORD error = GetLastError();
+
 			if (FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM |
-			    FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, GetLastError(),
-			    0, why, sizeof why, nullptr) == 0)
+			    FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, why,
+			    sizeof why, nullptr) == 0)
 				(void)std::snprintf(why, sizeof why,
-				    "Windows error %lu", GetLastError());
+				    "Windows error %lu", error);
 			why[std::strcspn(why, "\r\n")] = '\0';
 			fail("write error", why);
 		}
@@ -141,8 +150,10 @@ console_write(const char *text, std::size_t n)
 }
 #else
 static bool
-console_write(const char *, std::size_t)
+console_write(const char *text, std::size_t n)
 {
+	(void)text;
+	(void)n;
 	return false;
 }
 #endif
@@ -153,10 +164,11 @@ flush_output(void)
 {
 	if (out_len == 0)
 		return;
+	errno = 0;
 	if (!console_write(out, out_len) &&
 	    (std::fwrite(out, 1, out_len, stdout) != out_len ||
 	    std::fflush(stdout) != 0))
-		fail("write error", std::strerror(errno));
+		fail("write error", errno_text());
 	out_len = 0;
 }
 
@@ -427,8 +439,7 @@ peek_input(void)
 	errno = 0;
 	c = std::cin.peek();
 	if (c == EOF && std::cin.bad())
-		fail("read error", errno != 0 ? std::strerror(errno) :
-		    "standard input cannot be read");
+		fail("read error", errno_text());
 	return c;
 }
 

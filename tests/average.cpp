@@ -4,7 +4,7 @@
 // the program's own average_text.
 
 #define main disk_scheduling_main
-#include "../磁盘调度算法实现.cpp"
+#include "../磁盘调度算法实现.cpp" // NOLINT(bugprone-suspicious-include)
 #undef main
 
 namespace {
