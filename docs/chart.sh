@@ -29,7 +29,8 @@ shift $((OPTIND - 1))
 [ $# -gt 0 ] || set -- "$top/build/default/disk-scheduling"
 
 mkdir -p "$dir"
-printf '1\n2\n3\n4\n0\n' | "$@" 2>"$dir/head-movement.err" | tr -d '\r' |
+err=$dir/head-movement.err
+if ! printf '1\n2\n3\n4\n0\n' | "$@" 2>"$err" | tr -d '\r' |
 LC_ALL=C awk -v start="$start" '
 function abs(x) { return x < 0 ? -x : x }
 index($0, "最终寻道序列为：") {
@@ -86,10 +87,15 @@ END {
 	for (j = 1; j <= p; j++)
 		printf " %s", average[j]
 	printf "\n"
-}' >"$dir/head-movement.dat.new"
-[ ! -s "$dir/head-movement.err" ] ||
-	{ cat "$dir/head-movement.err" >&2; rm -f "$dir/head-movement.err"; exit 1; }
-rm -f "$dir/head-movement.err"
+}' >"$dir/head-movement.dat.new"; then
+	if [ -s "$err" ]; then
+		echo "chart: the program's standard error:" >&2
+		cat "$err" >&2
+	fi
+	rm -f "$err" "$dir/head-movement.dat.new"
+	exit 1
+fi
+rm -f "$err"
 mv "$dir/head-movement.dat.new" "$dir/head-movement.dat"
 $data_only && exit 0
 

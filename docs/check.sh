@@ -7,9 +7,9 @@
 # - The chart shows that data: every title with its total and average,
 #   every track label of every step, and the marks of SCAN's turn and
 #   C-SCAN's return are texts of the drawing.  Where gnuplot is installed,
-#   the chart drawn now holds the same texts as the committed one.  The
-#   drawing's geometry and the gnuplot release that made it are not
-#   compared.
+#   the chart drawn now is the committed one byte for byte when the same
+#   gnuplot release drew both; after another release it holds the same
+#   texts, and the drawing's geometry is not compared.
 # - Both pages hold, for each policy, its two report lines, its row of the
 #   totals table and the sum of its steps with its average; the Chinese page
 #   also holds its table of next tracks and distances.  Each is found as a
@@ -80,7 +80,16 @@ fi
 if command -v gnuplot >/dev/null 2>&1; then
 	sh "$top/docs/chart.sh" -s "$start" -o "$work/drawn" "$@"
 	texts "$work/drawn/head-movement.svg" >"$work/drawn-texts.txt"
-	if ! cmp -s "$work/drawn-texts.txt" "$work/svg-texts.txt"; then
+	release() {
+		LC_ALL=C sed -n 's/^.*Produced by \(GNUPLOT [^<]*[^ <]\) *<.*$/\1/p' "$1"
+	}
+	if [ -n "$(release "$svg")" ] &&
+	    [ "$(release "$svg")" = "$(release "$work/drawn/head-movement.svg")" ]; then
+		if ! cmp -s "$work/drawn/head-movement.svg" "$svg"; then
+			echo "$svg is not the chart that $(release "$svg") draws now (sh docs/chart.sh redraws it)"
+			failed=1
+		fi
+	elif ! cmp -s "$work/drawn-texts.txt" "$work/svg-texts.txt"; then
 		echo "$svg does not hold the texts of the chart drawn now (sh docs/chart.sh redraws it):"
 		diff "$work/svg-texts.txt" "$work/drawn-texts.txt" || :
 		failed=1
@@ -96,7 +105,6 @@ printf '1\n2\n3\n4\n0\n' | "$@" 2>"$work/stderr.txt" | tr -d '\r' |
     LC_ALL=C awk '
 	sub(/^.*最终寻道序列为：/, "最终寻道序列为：") { print "    " $0 }
 	/ 寻道总长度为/ { print "    " $0; print "" }' >"$work/both.txt"
-[ ! -s "$work/stderr.txt" ] || { cat "$work/stderr.txt"; exit 1; }
 LC_ALL=C awk -v both="$work/both.txt" -v chinese="$work/chinese.txt" '
 /^# step/ { for (j = 3; j <= NF; j++) name[j - 2] = $j; p = NF - 2; next }
 /^# total/ { for (j = 3; j <= NF; j++) total[j - 2] = $j; next }
@@ -194,5 +202,11 @@ if ! cmp -s "$work/english-sums.txt" "$work/chinese-sums.txt"; then
 	failed=1
 fi
 
-[ $failed -eq 0 ] || exit 1
+if [ $failed -ne 0 ]; then
+	if [ -s "$work/stderr.txt" ]; then
+		echo "the program's standard error:"
+		cat "$work/stderr.txt"
+	fi
+	exit 1
+fi
 echo "check: the chart and both pages agree with the program"
