@@ -25,11 +25,15 @@ check() {
 	fi
 }
 
-printf '1\n0\n' | "$prog" >/dev/full 2>"$work/err"
+# From a file the whole session is read at once, so the program writes
+# nothing before its last flush, at 0 or at the end of input.
+printf '1\n0\n' >"$work/zero.txt"
+"$prog" <"$work/zero.txt" >/dev/full 2>"$work/err"
 status=$?
 check "output to /dev/full, ended by 0" "write error"
 
-printf '1\n' | "$prog" >/dev/full 2>"$work/err"
+printf '1\n' >"$work/end.txt"
+"$prog" <"$work/end.txt" >/dev/full 2>"$work/err"
 status=$?
 check "output to /dev/full, ended by the end of input" "write error"
 
