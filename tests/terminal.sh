@@ -12,7 +12,6 @@ set -u
 work=$1
 shift
 rm -rf "$work" && mkdir -p "$work" || exit 1
-socket=$work/socket
 screen=$work/screen.txt
 
 # Writes its arguments quoted for the shell.
@@ -22,8 +21,10 @@ quote() {
 	done
 }
 
+# A server of its own, named by process, so that its socket path stays
+# short however deep the work folder lies.
 tmux_() {
-	tmux -u -f /dev/null -S "$socket" "$@"
+	tmux -u -f /dev/null -L "disk-scheduling-$$" "$@"
 }
 
 fail() {
