@@ -503,8 +503,6 @@ main()
 
 	std::ios::sync_with_stdio(false);
 	std::cin.tie(nullptr);
-	/* As large as the program's own buffer: each flush is one write. */
-	(void)std::setvbuf(stdout, nullptr, _IOFBF, sizeof out);
 	for (;;) {
 		meun();
 		put_text("请输入您的操作：");
