@@ -48,30 +48,56 @@ cmp -s "$data" "$top/docs/head-movement.dat" || {
 	exit 1
 }
 
+# From the data and the program's reports, in one pass over the data: the
+# texts the chart must hold (svg-wanted.txt); the blocks that both pages
+# hold, separated by empty lines: the report lines, the table row, and the
+# sum of the steps with the average (both.txt); and the blocks of the
+# Chinese page alone, the tables of the steps (chinese.txt).
+printf '1\n2\n3\n4\n0\n' | "$@" 2>"$work/stderr.txt" | tr -d '\r' |
+    LC_ALL=C awk '
+	sub(/^.*最终寻道序列为：/, "最终寻道序列为：") { print "    " $0 }
+	/ 寻道总长度为/ { print "    " $0; print "" }' >"$work/both.txt"
+LC_ALL=C awk -v both="$work/both.txt" -v chinese="$work/chinese.txt" \
+    -v wanted="$work/svg-wanted.txt" '
+BEGIN { split("先来先服务 最短寻道时间优先 扫描算法 循环扫描算法", cn, " ") }
+/^# step/ { for (j = 3; j <= NF; j++) name[j - 2] = $j; p = NF - 2; next }
+/^# total/ { for (j = 3; j <= NF; j++) total[j - 2] = $j; next }
+/^# average/ { for (j = 3; j <= NF; j++) average[j - 2] = $j; next }
+/^#/ { next }
+{ n = $1; for (j = 2; j <= NF; j++) { track[j - 1, n] = $j; print $j >wanted } }
+END {
+	print "折返 turn" >wanted
+	print "返回 return" >wanted
+	for (j = 1; j <= p; j++) {
+		print name[j] " " cn[j] >wanted
+		print "总长 total " total[j] "，平均 average " average[j] >wanted
+		order = ""
+		steps = ""
+		print "| 被访问的下一个磁道号 | 移动距离（磁道数） |" >chinese
+		print "|---:|---:|" >chinese
+		for (i = 1; i <= n; i++) {
+			d = track[j, i] - track[j, i - 1]
+			d = d < 0 ? -d : d
+			order = order (i > 1 ? ", " : "") track[j, i]
+			steps = steps (i > 1 ? " + " : "") d
+			printf "| %d | %d |\n", track[j, i], d >chinese
+		}
+		printf "| 寻道总长度 | %d |\n", total[j] >chinese
+		printf "| 平均寻道长度 | %s |\n\n", average[j] >chinese
+		printf "| %s | %s | %d | %s |\n\n", name[j], order, total[j], average[j] >>both
+		printf "    %s = %d\n    %d / %d = %s\n\n", steps, total[j], total[j], n, average[j] >>both
+	}
+}' "$data"
+
 # The texts of a drawing, one a line, without blanks around them.
 texts() {
 	LC_ALL=C sed -n 's/^.*<text[^>]*>\(.*\)<\/text>.*$/\1/p' "$1" |
 	    LC_ALL=C sed -e 's/<[^>]*>//g' -e 's/^ *//' -e 's/ *$//' | LC_ALL=C sort
 }
 texts "$svg" >"$work/svg-texts.txt"
-LC_ALL=C awk '
-BEGIN { split("先来先服务 最短寻道时间优先 扫描算法 循环扫描算法", chinese, " ") }
-/^# step/ { for (j = 3; j <= NF; j++) name[j - 2] = $j; p = NF - 2; next }
-/^# total/ { for (j = 3; j <= NF; j++) total[j - 2] = $j; next }
-/^# average/ { for (j = 3; j <= NF; j++) average[j - 2] = $j; next }
-/^#/ { next }
-{ for (j = 2; j <= NF; j++) print $j }
-END {
-	for (j = 1; j <= p; j++) {
-		print name[j] " " chinese[j]
-		print "总长 total " total[j] "，平均 average " average[j]
-	}
-	print "折返 turn"
-	print "返回 return"
-}' "$data" | LC_ALL=C sort >"$work/svg-wanted.txt"
 # What is wanted and missing: comm -23 would not count repeats.
 LC_ALL=C awk 'NR == FNR { have[$0]++; next } have[$0]-- <= 0 { print }' \
-    "$work/svg-texts.txt" "$work/svg-wanted.txt" >"$work/svg-missing.txt"
+    "$work/svg-texts.txt" "$work/svg-wanted.txt" | LC_ALL=C sort >"$work/svg-missing.txt"
 if [ -s "$work/svg-missing.txt" ]; then
 	echo "$svg lacks these texts (or has them too few times):"
 	sed 's/^/| /' "$work/svg-missing.txt"
@@ -97,39 +123,6 @@ if command -v gnuplot >/dev/null 2>&1; then
 else
 	echo "check: no gnuplot, so the chart is not drawn again"
 fi
-
-# The blocks that both pages hold, separated by empty lines: the report
-# lines, the table row, and the sum of the steps with the average.  Then
-# the blocks of the Chinese page alone: the table of the steps.
-printf '1\n2\n3\n4\n0\n' | "$@" 2>"$work/stderr.txt" | tr -d '\r' |
-    LC_ALL=C awk '
-	sub(/^.*最终寻道序列为：/, "最终寻道序列为：") { print "    " $0 }
-	/ 寻道总长度为/ { print "    " $0; print "" }' >"$work/both.txt"
-LC_ALL=C awk -v both="$work/both.txt" -v chinese="$work/chinese.txt" '
-/^# step/ { for (j = 3; j <= NF; j++) name[j - 2] = $j; p = NF - 2; next }
-/^# total/ { for (j = 3; j <= NF; j++) total[j - 2] = $j; next }
-/^# average/ { for (j = 3; j <= NF; j++) average[j - 2] = $j; next }
-/^#/ { next }
-{ n = $1; for (j = 2; j <= NF; j++) track[j - 1, n] = $j }
-END {
-	for (j = 1; j <= p; j++) {
-		order = ""
-		steps = ""
-		print "| 被访问的下一个磁道号 | 移动距离（磁道数） |" >chinese
-		print "|---:|---:|" >chinese
-		for (i = 1; i <= n; i++) {
-			d = track[j, i] - track[j, i - 1]
-			d = d < 0 ? -d : d
-			order = order (i > 1 ? ", " : "") track[j, i]
-			steps = steps (i > 1 ? " + " : "") d
-			printf "| %d | %d |\n", track[j, i], d >chinese
-		}
-		printf "| 寻道总长度 | %d |\n", total[j] >chinese
-		printf "| 平均寻道长度 | %s |\n\n", average[j] >chinese
-		printf "| %s | %s | %d | %s |\n\n", name[j], order, total[j], average[j] >>both
-		printf "    %s = %d\n    %d / %d = %s\n\n", steps, total[j], total[j], n, average[j] >>both
-	}
-}' "$data"
 
 # Prints each block of the file blocks that page does not hold as whole
 # consecutive lines; fails when there is one.
