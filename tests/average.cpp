@@ -58,7 +58,7 @@ main()
 	bool ok = true;
 
 	for (const Case &c : cases) {
-		(void)average_text(text, sizeof text, c.total, c.count);
+		*average_text(text, c.total, c.count) = '\0';
 		ok = same("table", c.total, c.count, c.text, text) && ok;
 	}
 
@@ -68,7 +68,7 @@ main()
 		float quotient = static_cast<float>(total) / 9.0F;
 		(void)std::snprintf(old, sizeof old, "%.2f",
 		    static_cast<double>(quotient));
-		(void)average_text(text, sizeof text, total, 9);
+		*average_text(text, total, 9) = '\0';
 		ok = same("nine requests", total, 9, old, text) && ok;
 	}
 	if (ok)
