@@ -636,6 +636,8 @@ main()
 
 	std::ios::sync_with_stdio(false);
 	std::cin.tie(NULL);
+	/* The program's own buffer makes each flush one write. */
+	(void)std::setvbuf(stdout, NULL, _IONBF, 0);
 	console_read();
 	for (;;) {
 		meun();

@@ -1,45 +1,90 @@
 #!/bin/sh
-# A standard output that cannot be written and a standard input that
-# cannot be read: each run must exit with status 1 and say why in one line
-# on standard error.  The sessions: selection 0, the end of input, and
-# standard input a directory.
+# Standard input that cannot be read and standard output that cannot be
+# written.  Each row runs the program once and must see the exit status,
+# the bytes on standard output and the one line on standard error that it
+# names.  A read error comes after the menu and the prompt have been
+# written, in full.
 #
-# usage: io-errors.sh work-dir program
+# usage: io-errors.sh [-e] work-dir prompt-file encoding newline command...
+# prompt-file holds the menu and the prompt in UTF-8 with LF; the program
+# writes them in encoding (UTF-8 or GBK) with line ends newline (LF or
+# CRLF).  The command, with any emulator in front, runs the program.  With
+# -e the emulator gives the reason of a read error, which then is not
+# compared, and the line end of standard error.  CMAKE names cmake.
 
 set -u
-work=$1 prog=$2
+emulated=false
+[ "$1" = -e ] && { emulated=true; shift; }
+work=$1 source=$2 encoding=$3 newline=$4
+shift 4
 rm -rf "$work" && mkdir -p "$work" || exit 1
 failed=0
+prompt=$work/prompt.txt
+"$CMAKE" -DSOURCE="$source" -DOUT="$prompt" -DENCODING="$encoding" \
+    -DNEWLINE="$newline" -P "$(dirname "$0")/expected.cmake" || exit 1
 
-# check name prefix: the last run's status and standard error
-check() {
-	if [ "$status" -ne 1 ]; then
-		echo "$1: exit status $status, expected 1"
+printf '1\n0\n' >"$work/zero.txt"
+printf '1\n' >"$work/end.txt"
+awk 'BEGIN { for (i = 0; i < 200; i++) print "1\n2\n3\n4"; print "0" }' \
+    >"$work/long.txt"
+
+# row name stdin stdout expected-stdout message command...: runs it with
+# standard input and output redirected from and to the files named ("-"
+# closes standard input), and wants status 1, standard output the bytes of
+# expected-stdout ("-" for not checked) and standard error the message.
+row() {
+	name=$1 in=$2 out=$3 want=$4 message=$5
+	shift 5
+	if [ "$in" = - ]; then
+		"$@" <&- >"$out" 2>"$work/err"
+	else
+		"$@" <"$in" >"$out" 2>"$work/err"
+	fi
+	status=$?
+	printf 'disk-scheduling: %s\n' "$message" >"$work/err.want"
+	if $emulated; then
+		for f in err.want err; do
+			tr -d '\r' <"$work/$f" |
+			    sed 's/\(read error\): .*/\1: (reason)/' >"$work/$f.x"
+			mv "$work/$f.x" "$work/$f"
+		done
+	fi
+	if [ $status -ne 1 ]; then
+		echo "$name: exit status $status, expected 1"
 		failed=1
 	fi
-	lines=$(wc -l <"$work/err")
-	if [ "$lines" -ne 1 ] || ! grep -q "^disk-scheduling: $2: ." "$work/err"; then
-		echo "$1: expected one line 'disk-scheduling: $2: ...' on standard error, got:"
-		sed 's/^/| /' "$work/err"
+	if ! cmp -s "$work/err.want" "$work/err"; then
+		echo "$name: standard error differs (- expected, + actual):"
+		diff "$work/err.want" "$work/err" | sed -n 's/^</-/p; s/^>/+/p' |
+		    sed 's/$/|/'
+		failed=1
+	fi
+	if [ "$want" != - ] && ! cmp -s "$want" "$out"; then
+		echo "$name: standard output is not the menu and the prompt:"
+		od -c "$out" | tail -n 4
 		failed=1
 	fi
 }
 
-# From a file the whole session is read at once, so the program writes
-# nothing before its last flush, at 0 or at the end of input.
-printf '1\n0\n' >"$work/zero.txt"
-"$prog" <"$work/zero.txt" >/dev/full 2>"$work/err"
-status=$?
-check "output to /dev/full, ended by 0" "write error"
-
-printf '1\n' >"$work/end.txt"
-"$prog" <"$work/end.txt" >/dev/full 2>"$work/err"
-status=$?
-check "output to /dev/full, ended by the end of input" "write error"
-
-"$prog" <"$work" >"$work/out" 2>"$work/err"
-status=$?
-check "standard input a directory" "read error"
+full="write error: No space left on device"
+row "output to /dev/full, ended by 0" \
+    "$work/zero.txt" /dev/full - "$full" "$@"
+row "output to /dev/full, ended by the end of input" \
+    "$work/end.txt" /dev/full - "$full" "$@"
+row "output to /dev/full, longer than one buffer" \
+    "$work/long.txt" /dev/full - "$full" "$@"
+row "standard input a directory" \
+    "$work" "$work/out" "$prompt" "read error: Is a directory" "$@"
+row "standard input closed" \
+    - "$work/out" "$prompt" "read error: Bad file descriptor" "$@"
+if [ -r /sys/class/net/lo/speed ] &&
+    ! cat /sys/class/net/lo/speed >/dev/null 2>&1; then
+	row "standard input a file whose read fails" \
+	    /sys/class/net/lo/speed "$work/out" "$prompt" \
+	    "read error: Invalid argument" "$@"
+else
+	echo "io-errors: no file whose read fails here; that row is left out"
+fi
 
 [ $failed -eq 0 ] && echo "io-errors: ok"
 exit $failed

@@ -2,8 +2,7 @@
 # Starts the program with standard input open and nothing typed: the menu
 # and the prompt must be written before it waits, and nothing more while it
 # waits.  Then closes the input: the program ends the line and exits with
-# status 0.  Last, starts it with standard input closed, which cannot be
-# read: it must say so on standard error and exit with status 1.
+# status 0.
 #
 # usage: open-input.sh transcripts-dir work-dir encoding newline command...
 # The command, with any emulator in front, runs the program.  CMAKE names
@@ -60,11 +59,4 @@ status=$?
 [ $status -eq 0 ] || fail "exit status at end of input: $status"
 cmp "$work/open.txt" "$ended" || fail "output at end of input differs"
 
-"$@" <&- >"$work/closed.txt" 2>"$work/closed.err"
-status=$?
-[ $status -eq 1 ] || fail "exit status with standard input closed: $status, expected 1"
-cmp -s "$work/closed.txt" "$prompt" ||
-	fail "with standard input closed, the output is not the menu and the prompt"
-grep -q '^disk-scheduling: read error: .' "$work/closed.err" ||
-	fail "with standard input closed, no read error on standard error"
 echo "open-input: ok"

@@ -1,17 +1,33 @@
 #!/bin/sh
 # Runs the program in a real terminal (tmux, in the C.UTF-8 locale) as a
-# person would: waits for the prompt without typing, types 2 and Enter,
+# person would: waits for the prompt without typing, types the full-width
+# digits １ and ０ (as a Chinese input method in full-width mode does) and
+# sees each answered as a word that is not a number, types 2 and Enter,
 # reads the SSTF report and the menu again off the screen, types 0 and
 # Enter, and sees the program end with status 0.  The screen must show the
-# Chinese text itself.  Under Wine the console is then on code page 437.
+# Chinese text itself.  Under Wine the console is then on code page 437,
+# which would turn a full-width digit into an ASCII one.
 #
-# usage: terminal.sh work-dir command...
+# With -l, the program reads a long session from a file instead (800
+# selections, then 0) and writes all it answers, far more than its buffer
+# holds, to the terminal: it must end with status 0 and the prompt on the
+# screen's last line.
+#
+# usage: terminal.sh [-l] work-dir command...
 # The command, with any emulator in front, runs the program.
 
 set -u
+long=false
+[ "$1" = -l ] && { long=true; shift; }
 work=$1
 shift
 rm -rf "$work" && mkdir -p "$work" || exit 1
+input=
+if $long; then
+	input=$work/long.txt
+	awk 'BEGIN { for (i = 0; i < 200; i++) print "1\n2\n3\n4"; print "0" }' \
+	    >"$input"
+fi
 screen=$work/screen.txt
 
 # Writes its arguments quoted for the shell.
@@ -67,16 +83,48 @@ menu='————————————————————————�
 # notes its exit status.
 {
 	quote "$@"
+	[ -n "$input" ] && printf '<%s' "$(quote "$input")"
 	printf '\necho $? >%s\nsleep 60\n' "$(quote "$work/status")"
 } >"$work/session.sh"
-LC_ALL=C.UTF-8 tmux_ new-session -d -s disk -x 100 -y 50 \
+LC_ALL=C.UTF-8 tmux_ new-session -d -s disk -x 100 -y 80 \
     "sh $(quote "$work/session.sh")" || fail "tmux cannot start"
+
+# Waits up to thirty seconds for the program to end, and checks its status.
+ended() {
+	i=0
+	while [ ! -s "$work/status" ]; do
+		[ $i -lt 300 ] || fail "the program did not end $1"
+		sleep 0.1
+		i=$((i + 1))
+	done
+	status=$(cat "$work/status")
+	[ "$status" = 0 ] || fail "exit status $status"
+}
+
+if [ -n "$input" ]; then
+	ended "at the end of its session"
+	capture
+	[ "$(grep -v '^$' "$screen" | tail -n 1)" = "$prompt" ] ||
+		fail "the screen does not end in the prompt"
+	tmux_ kill-server
+	echo "terminal: ok"
+	exit 0
+fi
 
 wait_for "$prompt" 1 || fail "no prompt on the screen"
 printf '%s\n%s\n' "$menu" "$prompt" >"$work/menu.txt"
 grep -v '^$' "$screen" | head -n 9 >"$work/shown.txt"
 cmp -s "$work/menu.txt" "$work/shown.txt" ||
 	fail "the screen does not begin with the menu and the prompt"
+
+reply='操作有误，请重新输入：'
+tmux_ send-keys -t disk -l '１'
+tmux_ send-keys -t disk Enter
+wait_for "$reply" 1 || fail "no reply to a full-width 1"
+tmux_ send-keys -t disk -l '０'
+tmux_ send-keys -t disk Enter
+wait_for "$reply" 2 || fail "no reply to a full-width 0"
+wait_for "$rule" 6 || fail "no menu after the replies"
 
 tmux_ send-keys -t disk 2 Enter
 wait_for "${prompt}2" 1 || fail "the typed 2 is not echoed after the prompt"
@@ -85,19 +133,12 @@ grep -q -x -F -e '最终寻道序列为：55 ,58 ,39 ,38 ,18 ,90 ,150 ,160 ,184'
     -e '最终寻道序列为：55 ,58 ,39 ,38 ,18 ,90 ,150 ,160 ,184 ' "$screen" ||
 	fail "no SSTF service order"
 wait_for "$prompt" 1 || fail "no new prompt after the report"
-[ "$(grep -c -x -F -e "$rule" "$screen")" -eq 4 ] ||
+[ "$(grep -c -x -F -e "$rule" "$screen")" -eq 8 ] ||
 	fail "the menu is not shown again after the report"
 [ "$(grep -v '^$' "$screen" | tail -n 1)" = "$prompt" ] ||
 	fail "the screen does not end in the prompt"
 
 tmux_ send-keys -t disk 0 Enter
-i=0
-while [ ! -s "$work/status" ]; do
-	[ $i -lt 300 ] || fail "the program did not end on 0"
-	sleep 0.1
-	i=$((i + 1))
-done
-status=$(cat "$work/status")
-[ "$status" = 0 ] || fail "exit status $status"
+ended "on 0"
 tmux_ kill-server
 echo "terminal: ok"

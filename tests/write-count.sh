@@ -1,0 +1,21 @@
+#!/bin/sh
+# Counts the writes of a session of 10,000 selections read from a file:
+# the program writes its output in whole buffers, once the buffer is full
+# and at the end, never once for each prompt.  A count, not a timing.
+#
+# usage: write-count.sh work-dir program
+
+set -u
+work=$1 prog=$2
+rm -rf "$work" && mkdir -p "$work" || exit 1
+awk 'BEGIN { for (i = 0; i < 2500; i++) print "1\n2\n3\n4"; print "0" }' \
+    >"$work/session.txt"
+strace -qq -e trace=write -e signal=none -o "$work/trace" \
+    "$prog" <"$work/session.txt" >"$work/out" || exit 1
+bytes=$(wc -c <"$work/out")
+writes=$(grep -c '^write(1,' "$work/trace")
+# Every buffer but the last goes out when the next text would not fit in
+# its 65,536 bytes, so it holds more than 65,000.
+most=$((bytes / 65000 + 1))
+echo "write-count: $writes writes for $bytes bytes, at most $most allowed"
+[ "$writes" -ge 1 ] && [ "$writes" -le "$most" ]
