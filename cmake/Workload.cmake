@@ -1,5 +1,6 @@
-# The queue of requests and the start track are fixed when the program is
-# built.  A bad value stops the configure step with a message that names it.
+# The queue of requests, the start track, the request SSTF serves first and
+# the way SCAN and C-SCAN sweep first are fixed when the program is built.
+# A bad value stops the configure step with a message that names it.
 #
 # The built-in queue, the start track, the number of tracks and the most
 # requests a queue may hold are read from the program's source, their one
@@ -73,4 +74,13 @@ function(disk_workload out_requests out_start requests start)
   list(JOIN tracks "," tracks)
   set(${out_requests} "${tracks}" PARENT_SCOPE)
   set(${out_start} "${first}" PARENT_SCOPE)
+endfunction()
+
+# Stops unless value is one of the words that follow; what names the
+# setting in the message.
+function(disk_choice what value)
+  if(NOT value IN_LIST ARGN)
+    list(JOIN ARGN " nor " words)
+    message(FATAL_ERROR "${what}: '${value}' is neither ${words}")
+  endif()
 endfunction()
