@@ -55,7 +55,7 @@ static const int NUM = static_cast<int>(sizeof raids / sizeof raids[0]);
 static int finish[NUM];
 static int sum;
 static int length;
-static float ava;	/* kept for the course's listing; the report prints sum exactly */
+static float ava;	/* set by each run; the report prints the exact figure */
 
 /* Output waiting to be written; a text is never split between writes. */
 static char out[1 << 16];

@@ -9,7 +9,7 @@
 #         -P check-fixtures.cmake
 
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/transcript.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/transcript-functions.cmake")
 set(failed FALSE)
 
 file(GLOB_RECURSE outputs "${DIR}/*-stdout.txt")

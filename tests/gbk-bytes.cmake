@@ -2,15 +2,16 @@
 # table gets wrong: the long dash of the menu's rules (A1 AA), the
 # full-width colon (A3 BA) and the full-width comma (A3 AC).
 #
-#   cmake -DPROGRAM=exe -DNEWLINE=LF|CRLF -DWORK=dir [-DEMULATOR=...]
-#         -P gbk-bytes.cmake
+#   cmake -DNEWLINE=LF|CRLF -DWORK=dir -P gbk-bytes.cmake -- command...
+# The command runs the program, with any emulator in front.
 
 cmake_minimum_required(VERSION 3.25)
-string(REPLACE "|" ";" emulator "${EMULATOR}")
+include("${CMAKE_CURRENT_LIST_DIR}/transcript-functions.cmake")
+script_command(command)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 file(WRITE "${WORK}/stdin.txt" "9\n0\n")
-execute_process(COMMAND ${emulator} "${PROGRAM}"
+execute_process(COMMAND ${command}
   INPUT_FILE "${WORK}/stdin.txt" OUTPUT_FILE "${WORK}/stdout.txt"
   ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 60)
 if(NOT status STREQUAL "0")

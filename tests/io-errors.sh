@@ -21,12 +21,18 @@ rm -rf "$work" && mkdir -p "$work" || exit 1
 failed=0
 prompt=$work/prompt.txt
 "$CMAKE" -DSOURCE="$source" -DOUT="$prompt" -DENCODING="$encoding" \
-    -DNEWLINE="$newline" -P "$(dirname "$0")/expected.cmake" || exit 1
+    -DNEWLINE="$newline" -P "$(dirname "$0")/convert-transcript.cmake" || exit 1
 
 printf '1\n0\n' >"$work/zero.txt"
 printf '1\n' >"$work/end.txt"
 awk 'BEGIN { for (i = 0; i < 200; i++) print "1\n2\n3\n4"; print "0" }' \
     >"$work/long.txt"
+
+# compare expected actual: shows where the bytes differ, and fails then.
+compare() {
+	"$CMAKE" -DEXPECTED="$1" -DACTUAL="$2" \
+	    -P "$(dirname "$0")/compare-bytes.cmake" 2>&1
+}
 
 # row name stdin stdout expected-stdout message command...: runs it with
 # standard input and output redirected from and to the files named ("-"
@@ -53,15 +59,12 @@ row() {
 		echo "$name: exit status $status, expected 1"
 		failed=1
 	fi
-	if ! cmp -s "$work/err.want" "$work/err"; then
-		echo "$name: standard error differs (- expected, + actual):"
-		diff "$work/err.want" "$work/err" | sed -n 's/^</-/p; s/^>/+/p' |
-		    sed 's/$/|/'
+	if ! compare "$work/err.want" "$work/err"; then
+		echo "$name: standard error differs"
 		failed=1
 	fi
-	if [ "$want" != - ] && ! cmp -s "$want" "$out"; then
-		echo "$name: standard output is not the menu and the prompt:"
-		od -c "$out" | tail -n 4
+	if [ "$want" != - ] && ! compare "$want" "$out"; then
+		echo "$name: standard output is not the menu and the prompt"
 		failed=1
 	fi
 }

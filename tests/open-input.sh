@@ -12,6 +12,12 @@ set -u
 cases=$1 work=$2 encoding=$3 newline=$4
 shift 4
 
+# compare expected actual: shows where the bytes differ, and fails then.
+compare() {
+	"$CMAKE" -DEXPECTED="$1" -DACTUAL="$2" \
+	    -P "$(dirname "$0")/compare-bytes.cmake" >&2
+}
+
 fail() {
 	echo "open-input: $*" >&2
 	for f in "$work"/*.err; do
@@ -20,22 +26,13 @@ fail() {
 	exit 1
 }
 
-# Waits up to ten seconds for file to hold the bytes of expected.
-wait_for() {
-	i=0
-	while [ $i -lt 100 ]; do
-		cmp -s "$2" "$1" && return 0
-		sleep 0.1
-		i=$((i + 1))
-	done
-	return 1
-}
+. "$(dirname "$0")/wait.sh"
 
 rm -rf "$work" && mkdir -p "$work" || exit 1
 for f in zero-ends empty-input; do
 	"$CMAKE" -DSOURCE="$cases/$f-stdout.txt" -DOUT="$work/$f.txt" \
 	    -DENCODING="$encoding" -DNEWLINE="$newline" \
-	    -P "$(dirname "$0")/expected.cmake" || exit 1
+	    -P "$(dirname "$0")/convert-transcript.cmake" || exit 1
 done
 prompt=$work/zero-ends.txt
 ended=$work/empty-input.txt
@@ -44,19 +41,19 @@ mkfifo "$work/stdin" || exit 1
 exec 3<>"$work/stdin"
 "$@" <"$work/stdin" >"$work/open.txt" 2>"$work/open.err" 3>&- &
 pid=$!
-if ! wait_for "$work/open.txt" "$prompt"; then
+if ! wait_until 100 cmp -s "$prompt" "$work/open.txt"; then
 	kill $pid 2>/dev/null
-	fail "the menu and prompt are not shown while the program waits:" \
-	    "$(od -c "$work/open.txt" | tail -n 3)"
+	compare "$prompt" "$work/open.txt"
+	fail "the menu and prompt are not shown while the program waits"
 fi
 sleep 1
 kill -0 $pid 2>/dev/null || fail "the program ended while its input was open"
-cmp -s "$work/open.txt" "$prompt" ||
+compare "$prompt" "$work/open.txt" ||
 	{ kill $pid; fail "the program wrote more while waiting for input"; }
 exec 3>&-
 wait $pid
 status=$?
 [ $status -eq 0 ] || fail "exit status at end of input: $status"
-cmp "$work/open.txt" "$ended" || fail "output at end of input differs"
+compare "$ended" "$work/open.txt" || fail "output at end of input differs"
 
 echo "open-input: ok"

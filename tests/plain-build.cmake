@@ -1,18 +1,16 @@
 # Builds the program as a person does without CMake: the source file alone
-# in a folder, and one compiler line typed there.  Then runs a session on
-# what it built.
+# in a folder, and one compiler line typed there, which must build it
+# without a word from the compiler.  A session test then runs what it built.
 #
-#   cmake -DSOURCE=file.cpp -DCOMPILE=compiler|arg|... -DPROGRAM=name
-#         -DINPUT=... -DEXPECTED=... -DENCODING=... -DNEWLINE=... -DWORK=dir
-#         [-DEMULATOR=cmd|arg|...] -P plain-build.cmake
+#   cmake -DSOURCE=file.cpp -DWORK=dir -P plain-build.cmake -- compiler args...
 
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/transcript.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/transcript-functions.cmake")
 
+script_command(compile)
 file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}/session")
+file(MAKE_DIRECTORY "${WORK}")
 file(COPY "${SOURCE}" DESTINATION "${WORK}")
-string(REPLACE "|" ";" compile "${COMPILE}")
 execute_process(COMMAND ${compile} WORKING_DIRECTORY "${WORK}"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 list(JOIN compile " " line)
@@ -22,5 +20,3 @@ endif()
 if(NOT output STREQUAL "")
   message(FATAL_ERROR "'${line}' warns:\n${output}")
 endif()
-transcript_run("${WORK}/${PROGRAM}" "${INPUT}" "${EXPECTED}" "${ENCODING}"
-  "${NEWLINE}" "${WORK}/session" "${EMULATOR}")

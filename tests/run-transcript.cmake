@@ -1,19 +1,21 @@
 # Runs the program on one session and compares what it writes, byte for
-# byte, with the expected transcript.
+# byte, with the expected transcript, turned into the program's encoding
+# and line ends.  The command runs the program, with any emulator in front.
 #
-#   cmake -DPROGRAM=exe -DINPUT=case-stdin.txt -DEXPECTED=case-stdout.txt
+#   cmake -DINPUT=case-stdin.txt -DEXPECTED=case-stdout.txt
 #         -DENCODING=UTF-8|GBK -DNEWLINE=LF|CRLF -DWORK=dir
-#         [-DEMULATOR=cmd|arg|...] -P run-transcript.cmake
+#         -P run-transcript.cmake -- command...
 
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/transcript.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/transcript-functions.cmake")
 
-foreach(var PROGRAM INPUT EXPECTED ENCODING NEWLINE WORK)
+foreach(var INPUT EXPECTED ENCODING NEWLINE WORK)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "run-transcript: ${var} is not set")
   endif()
 endforeach()
+script_command(command)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-transcript_run("${PROGRAM}" "${INPUT}" "${EXPECTED}" "${ENCODING}"
-  "${NEWLINE}" "${WORK}" "${EMULATOR}")
+transcript_run("${command}" "${INPUT}" "${EXPECTED}" "${ENCODING}"
+  "${NEWLINE}" "${WORK}")

@@ -56,17 +56,17 @@ capture() {
 	tmux_ capture-pane -p -t disk >"$screen"
 }
 
+# shows line count: whether the screen shows the line count times or more.
+shows() {
+	capture
+	[ "$(grep -c -x -F -e "$1" "$screen")" -ge "$2" ]
+}
+
 # Waits up to thirty seconds for the screen to show the line count times.
 wait_for() {
-	i=0
-	while [ $i -lt 300 ]; do
-		capture
-		[ "$(grep -c -x -F -e "$1" "$screen")" -ge "$2" ] && return 0
-		sleep 0.1
-		i=$((i + 1))
-	done
-	return 1
+	wait_until 300 shows "$1" "$2"
 }
+. "$(dirname "$0")/wait.sh"
 
 prompt='请输入您的操作：'
 rule='——————————————————————————'
@@ -91,12 +91,7 @@ LC_ALL=C.UTF-8 tmux_ new-session -d -s disk -x 100 -y 80 \
 
 # Waits up to thirty seconds for the program to end, and checks its status.
 ended() {
-	i=0
-	while [ ! -s "$work/status" ]; do
-		[ $i -lt 300 ] || fail "the program did not end $1"
-		sleep 0.1
-		i=$((i + 1))
-	done
+	wait_until 300 test -s "$work/status" || fail "the program did not end $1"
 	status=$(cat "$work/status")
 	[ "$status" = 0 ] || fail "exit status $status"
 }

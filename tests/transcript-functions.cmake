@@ -1,4 +1,25 @@
-# Helpers for the transcript tests, for use in cmake -P scripts.
+# Functions of the transcript tests, for the cmake -P scripts that include
+# this file.
+
+# Sets out to the words that follow "-P script --" on cmake's command line
+# (after "--" cmake reads none of them itself): the command that runs the
+# program, with any emulator in front, as a list.
+function(script_command out)
+  set(words "")
+  set(found FALSE)
+  math(EXPR last "${CMAKE_ARGC} - 1")
+  foreach(i RANGE 1 ${last})
+    if(found)
+      list(APPEND words "${CMAKE_ARGV${i}}")
+    elseif(CMAKE_ARGV${i} STREQUAL "--")
+      set(found TRUE)
+    endif()
+  endforeach()
+  if(words STREQUAL "")
+    message(FATAL_ERROR "no command after '--'")
+  endif()
+  set(${out} "${words}" PARENT_SCOPE)
+endfunction()
 
 # Writes to out the bytes that a build in encoding (UTF-8 or GBK) with line
 # ends newline (LF or CRLF) must write for the UTF-8, LF text in source.
@@ -129,28 +150,27 @@ function(transcript_compare expected actual same)
   endforeach()
 endfunction()
 
-# Runs program (with the emulator in front, its words separated by '|') on
-# the session in input, in the folder work, and stops with a message when
-# its exit status is not 0, when it writes anything on standard error (not
-# checked under an emulator, which may speak there itself), or when its
-# output differs from the transcript expected.  Standard error is shown
-# whenever the run fails.
-function(transcript_run program input expected encoding newline work emulator)
-  string(REPLACE "|" ";" emulator "${emulator}")
+# Runs command (a list: any emulator, then the program) on the session in
+# input, in the folder work, and stops with a message when its exit status
+# is not 0, when it writes anything on standard error (not checked under an
+# emulator, which may speak there itself), or when its output differs from
+# the transcript expected.  Standard error is shown whenever the run fails.
+function(transcript_run command input expected encoding newline work)
   set(want "${work}/expected.txt")
   set(actual "${work}/actual.txt")
   set(errors "${work}/stderr.txt")
   transcript_expected("${expected}" "${want}" "${encoding}" "${newline}")
-  execute_process(COMMAND ${emulator} "${program}"
+  execute_process(COMMAND ${command}
     INPUT_FILE "${input}" OUTPUT_FILE "${actual}" ERROR_FILE "${errors}"
     RESULT_VARIABLE status TIMEOUT 60)
   file(READ "${errors}" error_text)
+  list(LENGTH command words)
   set(failed FALSE)
   if(NOT status STREQUAL "0")
     message("exit status: expected 0, got ${status}")
     set(failed TRUE)
   endif()
-  if(emulator STREQUAL "" AND NOT error_text STREQUAL "")
+  if(words EQUAL 1 AND NOT error_text STREQUAL "")
     message("standard error: expected nothing")
     set(failed TRUE)
   endif()

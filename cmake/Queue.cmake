@@ -50,7 +50,7 @@ endfunction()
 
 # Checks a comma-separated queue and a start track, and sets out_requests
 # and out_start to their decimal forms.
-function(disk_workload out_requests out_start requests start)
+function(disk_queue out_requests out_start requests start)
   string(STRIP "${requests}" requests)
   if(requests STREQUAL "")
     message(FATAL_ERROR "DISK_REQUESTS: the queue of requests is empty")

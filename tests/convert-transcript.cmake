@@ -1,0 +1,8 @@
+# Writes the bytes that a build must write for a transcript.
+#
+#   cmake -DSOURCE=case-stdout.txt -DOUT=file -DENCODING=UTF-8|GBK
+#         -DNEWLINE=LF|CRLF -P convert-transcript.cmake
+
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/transcript-functions.cmake")
+transcript_expected("${SOURCE}" "${OUT}" "${ENCODING}" "${NEWLINE}")

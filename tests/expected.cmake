@@ -1,8 +1,0 @@
-# Writes the bytes a build must write for a transcript.
-#
-#   cmake -DSOURCE=case-stdout.txt -DOUT=file -DENCODING=UTF-8|GBK
-#         -DNEWLINE=LF|CRLF -P expected.cmake
-
-cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/transcript.cmake")
-transcript_expected("${SOURCE}" "${OUT}" "${ENCODING}" "${NEWLINE}")
