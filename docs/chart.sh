@@ -57,8 +57,8 @@ index($0, "最终寻道序列为：") {
 			sum += abs(order[i] - order[i - 1])
 	}
 	if (sum != total[p]) {
-		printf "chart: %s: the steps add up to %d, the report says %d\n", \
-		    name[p], sum, total[p] > "/dev/stderr"
+		printf "chart: %s: the steps from track %d add up to %d, the report says %d (is the start track -s %d?)\n", \
+		    name[p], start, sum, total[p], start > "/dev/stderr"
 		exit 1
 	}
 }
@@ -112,6 +112,28 @@ down_from() {
 	    END { print (found == "" ? "-1 0 0" : found) }' "$dir/head-movement.dat"
 }
 steps=$(awk '!/^#/ { n = $1 } END { print n }' "$dir/head-movement.dat")
+# Where each track label goes clear of the lines: above a peak, below a
+# valley, up on the left where the path climbs through, up on the right
+# where it falls through.
+awk '!/^#/ { for (c = 2; c <= NF; c++) t[c, $1] = $c; n = $1; cols = NF }
+END {
+	for (c = 2; c <= cols; c++)
+		for (i = 0; i <= n; i++) {
+			y = t[c, i]
+			from = i > 0 ? t[c, i - 1] - y : 0
+			to = i < n ? t[c, i + 1] - y : 0
+			if (from <= 0 && to <= 0)
+				where = 1
+			else if (from >= 0 && to >= 0)
+				where = 2
+			else
+				where = from < 0 ? 3 : 4
+			print c, i, y, where
+		}
+}' "$dir/head-movement.dat" >"$dir/head-movement.labels"
 set -- $(down_from 4) $(down_from 5)
-gnuplot -e "datafile='$dir/head-movement.dat'; names='$(field step)'; totals='$(field total)'; averages='$(field average)'; steps=$steps; start=$start; turn=$1; turn_track=$2; back=$4; back_track=$5; back_next=$6" \
-    "$top/docs/head-movement.gp" >"$dir/head-movement.svg"
+gnuplot -e "datafile='$dir/head-movement.dat'; labelfile='$dir/head-movement.labels'; names='$(field step)'; totals='$(field total)'; averages='$(field average)'; steps=$steps; start=$start; turn=$1; turn_track=$2; back=$4; back_track=$5; back_next=$6" \
+    "$top/docs/head-movement.gp" |
+    sed 's/font-family="sans"/font-family="Microsoft YaHei, PingFang SC, Noto Sans CJK SC, Source Han Sans SC, sans-serif"/g' \
+    >"$dir/head-movement.svg"
+rm -f "$dir/head-movement.labels"

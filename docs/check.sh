@@ -17,6 +17,8 @@
 # - Every sum ("a + b + c = s") and every average ("t / n = a.bb") written
 #   on a line of either page is right, the average rounded half up, and the
 #   two pages hold the same ones.
+# - Every textbook figure written beside its exact fraction is that
+#   fraction rounded half up or cut off, as its line says.
 #
 # usage: docs/check.sh [-e page] [-z page] [-s svg] start work-dir command...
 #   -e, -z, -s  the English page, the Chinese page and the chart to check,
@@ -175,6 +177,8 @@ sums() {
 		while (match(line, /[0-9]+ \/ [0-9]+ = [0-9]+\.[0-9][0-9]/)) {
 			e = substr(line, RSTART, RLENGTH)
 			line = substr(line, RSTART + RLENGTH)
+			if (line ~ /^[0-9]/)
+				continue
 			split(e, part, " ")
 			h = int((200 * part[1] + part[3]) / (2 * part[3]))
 			a = sprintf("%d.%02d", int(h / 100), h % 100)
@@ -194,6 +198,62 @@ if ! cmp -s "$work/english-sums.txt" "$work/chinese-sums.txt"; then
 	diff "$work/english-sums.txt" "$work/chinese-sums.txt" | grep '^[<>]' || :
 	failed=1
 fi
+
+# A textbook's figure beside its exact fraction, as "248 / 9 = 27.555…,
+# cut to 27.5" or "498 / 9 = 55.333…，四舍五入为 55.3": the digits before
+# the ellipsis are those of the quotient, and the figure is the quotient
+# rounded half up or cut off, as the line says.
+books() {
+	LC_ALL=C awk '
+	function digits(t, n, k,   q, i, r, s) {
+		q = int(t / n)
+		r = t - q * n
+		s = q "."
+		for (i = 0; i < k; i++) {
+			r *= 10
+			s = s int(r / n)
+			r = r % n
+		}
+		return s
+	}
+	match($0, /[0-9]+ \/ [0-9]+ = [0-9]+\.[0-9]+…[^0-9]*[0-9]+(\.[0-9]+)?/) {
+		e = substr($0, RSTART, RLENGTH)
+		split(e, part, " ")
+		t = part[1]; n = part[3]
+		exact = part[5]
+		sub(/….*/, "", exact)
+		figure = e
+		sub(/^.*[^0-9.]/, "", figure)
+		k = length(exact) - index(exact, ".")
+		d = index(figure, ".") ? length(figure) - index(figure, ".") : 0
+		if (index($0, "四舍五入") || index($0, "rounded")) {
+			scale = 10 ^ d
+			h = int((2 * t * scale + n) / (2 * n))
+			want = d ? sprintf("%d.%0" d "d", int(h / scale), h % scale) : h
+			rule = "rounded"
+		} else if (index($0, "截去") || index($0, "cut")) {
+			want = digits(t, n, d)
+			sub(/\.$/, "", want)
+			rule = "cut off"
+		} else {
+			print e "   <- names no rule (rounded or cut off)"
+			next
+		}
+		if (digits(t, n, k) != exact)
+			print e "   <- the quotient is " digits(t, n, k) "…"
+		else if (want != figure)
+			print e "   <- " rule ", the quotient is " want
+		else
+			print e
+	}' "$1"
+}
+for page in "$english" "$chinese"; do
+	if books "$page" | grep -e '<-' >"$work/wrong.txt"; then
+		echo "wrong textbook figures on $page:"
+		sed 's/^/| /' "$work/wrong.txt"
+		failed=1
+	fi
+done
 
 if [ $failed -ne 0 ]; then
 	if [ -s "$work/stderr.txt" ]; then

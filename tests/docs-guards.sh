@@ -1,5 +1,6 @@
 #!/bin/sh
-# The page check must catch a wrong figure on either page and a chart that
+# The page check must catch a wrong figure on either page (a textbook's
+# figure called rounded where it is cut off among them) and a chart that
 # does not show the program's figures, and must not mind which gnuplot
 # release drew the chart.  Each case runs docs/check.sh on a changed copy.
 #
@@ -40,13 +41,14 @@ expect() {
 
 change zh-average.md "$top/README.zh-CN.md" '0,/| 平均寻道长度 | 28.22 |/s//| 平均寻道长度 | 28.23 |/'
 change zh-step.md "$top/README.zh-CN.md" '0,/| 184 | 146 |/s//| 184 | 147 |/'
+change zh-book.md "$top/README.zh-CN.md" 's/27\.555…，截去为 27\.5/27.555…，四舍五入为 27.5/'
 change en-average.md "$top/README.md" '0,/^    250 \/ 9 = 27.78$/s//    250 \/ 9 = 27.77/'
 change en-sum.md "$top/README.md" '0,/= 280/s//= 281/'
 change other-gnuplot.svg "$top/docs/head-movement.svg" \
     's/GNUPLOT [0-9.]* patchlevel [0-9]*/GNUPLOT 6.0 patchlevel 2/; s/translate(\([0-9]\)/translate(1\1/g'
 change label.svg "$top/docs/head-movement.svg" '0,/<text>184<\/text>/s//<text>185<\/text>/'
 
-for case in zh-average zh-step; do
+for case in zh-average zh-step zh-book; do
 	expect fail $case.md -z "$@"
 done
 for case in en-average en-sum; do
