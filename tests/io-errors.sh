@@ -13,6 +13,7 @@
 # compared, and the line end of standard error.  CMAKE names cmake.
 
 set -u
+. "$(dirname "$0")/helpers.sh"
 emulated=false
 [ "$1" = -e ] && { emulated=true; shift; }
 work=$1 source=$2 encoding=$3 newline=$4
@@ -20,19 +21,11 @@ shift 4
 rm -rf "$work" && mkdir -p "$work" || exit 1
 failed=0
 prompt=$work/prompt.txt
-"$CMAKE" -DSOURCE="$source" -DOUT="$prompt" -DENCODING="$encoding" \
-    -DNEWLINE="$newline" -P "$(dirname "$0")/convert-transcript.cmake" || exit 1
+convert "$source" "$prompt" "$encoding" "$newline" || exit 1
 
 printf '1\n0\n' >"$work/zero.txt"
 printf '1\n' >"$work/end.txt"
-awk 'BEGIN { for (i = 0; i < 200; i++) print "1\n2\n3\n4"; print "0" }' \
-    >"$work/long.txt"
-
-# compare expected actual: shows where the bytes differ, and fails then.
-compare() {
-	"$CMAKE" -DEXPECTED="$1" -DACTUAL="$2" \
-	    -P "$(dirname "$0")/compare-bytes.cmake" 2>&1
-}
+session 800 "$work/long.txt"
 
 # row name stdin stdout expected-stdout message command...: runs it with
 # standard input and output redirected from and to the files named ("-"

@@ -12,12 +12,6 @@ set -u
 cases=$1 work=$2 encoding=$3 newline=$4
 shift 4
 
-# compare expected actual: shows where the bytes differ, and fails then.
-compare() {
-	"$CMAKE" -DEXPECTED="$1" -DACTUAL="$2" \
-	    -P "$(dirname "$0")/compare-bytes.cmake" >&2
-}
-
 fail() {
 	echo "open-input: $*" >&2
 	for f in "$work"/*.err; do
@@ -26,13 +20,12 @@ fail() {
 	exit 1
 }
 
-. "$(dirname "$0")/wait.sh"
+. "$(dirname "$0")/helpers.sh"
 
 rm -rf "$work" && mkdir -p "$work" || exit 1
 for f in zero-ends empty-input; do
-	"$CMAKE" -DSOURCE="$cases/$f-stdout.txt" -DOUT="$work/$f.txt" \
-	    -DENCODING="$encoding" -DNEWLINE="$newline" \
-	    -P "$(dirname "$0")/convert-transcript.cmake" || exit 1
+	convert "$cases/$f-stdout.txt" "$work/$f.txt" "$encoding" "$newline" ||
+	    exit 1
 done
 prompt=$work/zero-ends.txt
 ended=$work/empty-input.txt
@@ -43,17 +36,17 @@ exec 3<>"$work/stdin"
 pid=$!
 if ! wait_until 100 cmp -s "$prompt" "$work/open.txt"; then
 	kill $pid 2>/dev/null
-	compare "$prompt" "$work/open.txt"
+	compare "$prompt" "$work/open.txt" >&2
 	fail "the menu and prompt are not shown while the program waits"
 fi
 sleep 1
 kill -0 $pid 2>/dev/null || fail "the program ended while its input was open"
-compare "$prompt" "$work/open.txt" ||
+compare "$prompt" "$work/open.txt" >&2 ||
 	{ kill $pid; fail "the program wrote more while waiting for input"; }
 exec 3>&-
 wait $pid
 status=$?
 [ $status -eq 0 ] || fail "exit status at end of input: $status"
-compare "$ended" "$work/open.txt" || fail "output at end of input differs"
+compare "$ended" "$work/open.txt" >&2 || fail "output at end of input differs"
 
 echo "open-input: ok"

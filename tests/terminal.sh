@@ -17,6 +17,7 @@
 # The command, with any emulator in front, runs the program.
 
 set -u
+. "$(dirname "$0")/helpers.sh"
 long=false
 [ "$1" = -l ] && { long=true; shift; }
 work=$1
@@ -25,8 +26,7 @@ rm -rf "$work" && mkdir -p "$work" || exit 1
 input=
 if $long; then
 	input=$work/long.txt
-	awk 'BEGIN { for (i = 0; i < 200; i++) print "1\n2\n3\n4"; print "0" }' \
-	    >"$input"
+	session 800 "$input"
 fi
 screen=$work/screen.txt
 
@@ -66,7 +66,6 @@ shows() {
 wait_for() {
 	wait_until 300 shows "$1" "$2"
 }
-. "$(dirname "$0")/wait.sh"
 
 prompt='请输入您的操作：'
 rule='——————————————————————————'

@@ -6,10 +6,10 @@
 # usage: write-count.sh work-dir program
 
 set -u
+. "$(dirname "$0")/helpers.sh"
 work=$1 prog=$2
 rm -rf "$work" && mkdir -p "$work" || exit 1
-awk 'BEGIN { for (i = 0; i < 2500; i++) print "1\n2\n3\n4"; print "0" }' \
-    >"$work/session.txt"
+session 10000 "$work/session.txt"
 strace -qq -e trace=write -e signal=none -o "$work/trace" \
     "$prog" <"$work/session.txt" >"$work/out" || exit 1
 bytes=$(wc -c <"$work/out")
