@@ -8,6 +8,13 @@
  * not a number, gets a fixed reply and a fresh menu.  The texts are
  * Simplified Chinese, in the encoding the compiler writes the literals in,
  * UTF-8 or GBK.
+ *
+ * The problem is fixed when the program is built, by the macros below:
+ * the queue, the start track and the number of tracks, the request SSTF
+ * serves first and the way it breaks a tie, the way the sweeps go first,
+ * whether they turn at the last request or at the disk's edge, where
+ * C-SCAN's jump lands and whether it counts, and whether each report adds
+ * the textbooks' table of steps.
  */
 
 #include <algorithm>
@@ -25,34 +32,90 @@
 #ifndef DISK_START
 #define DISK_START 100
 #endif
+#ifndef DISK_TRACKS
+#define DISK_TRACKS 200
+#endif
 #ifndef DISK_SSTF_FIRST
 #define DISK_SSTF_FIRST arrived
+#endif
+#ifndef DISK_SSTF_TIE
+#define DISK_SSTF_TIE lower
 #endif
 #ifndef DISK_DIRECTION
 #define DISK_DIRECTION up
 #endif
+#ifndef DISK_TURN
+#define DISK_TURN request
+#endif
+#ifndef DISK_JUMP
+#define DISK_JUMP DISK_TURN
+#endif
+#ifndef DISK_RETURN
+#define DISK_RETURN counted
+#endif
+#ifndef DISK_STEPS
+#define DISK_STEPS off
+#endif
 
 /*
- * DISK_SSTF_FIRST names the request SSTF serves first (arrived or nearest)
- * and DISK_DIRECTION the way SCAN and C-SCAN sweep first (up or down); any
- * other word is an undeclared name.
+ * Each choice is a word: DISK_SSTF_FIRST arrived or nearest (the request
+ * SSTF serves first), DISK_SSTF_TIE lower or onward (the request SSTF takes
+ * of two at the same distance: the lower track, or the one the head is
+ * moving towards), DISK_DIRECTION up or down (the way SCAN and C-SCAN sweep
+ * first), DISK_TURN request or edge (where they turn: at the last request
+ * or at the edge of the disk), DISK_JUMP request or edge (where C-SCAN's
+ * jump lands: on the farthest request or on the other edge), DISK_RETURN
+ * counted or uncounted (whether the jump counts in the total) and
+ * DISK_STEPS off or on.  Any other word is an undeclared name.
  */
 #define PASTE(a, b) PASTE_(a, b)
 #define PASTE_(a, b) a##b
 enum { sstf_first_arrived, sstf_first_nearest };
+enum { sstf_tie_lower, sstf_tie_onward };
 enum { direction_up, direction_down };
+enum { turn_request, turn_edge };
+enum { jump_request, jump_edge };
+enum { return_counted, return_uncounted };
+enum { steps_off, steps_on };
+
+/*
+ * From C++11 on the requests are a constant table, which the compiler
+ * checks; before that, the program checks them when it starts.
+ */
+#if __cplusplus >= 201103L || defined(_MSVC_LANG)
+#define MODERN 1
+#define TABLE constexpr
+#else
+#define MODERN 0
+#define TABLE const
+#endif
 
 static const int START = DISK_START;
-static const int ALL = 200;
+static const int ALL = DISK_TRACKS;
 static const int MAX_NUM = 1000;
+static const int MAX_ALL = 10000;
 static const bool NEAREST_FIRST =
     PASTE(sstf_first_, DISK_SSTF_FIRST) == sstf_first_nearest;
+static const bool ONWARD_TIE = PASTE(sstf_tie_, DISK_SSTF_TIE) == sstf_tie_onward;
 static const bool DOWN = PASTE(direction_, DISK_DIRECTION) == direction_down;
+static const bool TURN_EDGE = PASTE(turn_, DISK_TURN) == turn_edge;
+static const bool JUMP_EDGE = PASTE(jump_, DISK_JUMP) == jump_edge;
+static const bool UNCOUNTED_RETURN =
+    PASTE(return_, DISK_RETURN) == return_uncounted;
+static const bool STEPS = PASTE(steps_, DISK_STEPS) == steps_on;
 
-static const int raids[] = {DISK_REQUESTS};
+static TABLE int raids[] = {DISK_REQUESTS};
 static const int NUM = static_cast<int>(sizeof raids / sizeof raids[0]);
 
-static int finish[NUM];
+/*
+ * The route of the last run: the requests in the order served, with the
+ * edges of the disk that the head visits on the way, visits entries in
+ * all.  The move into finish[jump] is C-SCAN's jump, and with no jump jump
+ * is -1.
+ */
+static int finish[NUM + 2];
+static int visits;
+static int jump;
 static int sum;
 static int length;
 static float ava;	/* set by each run; the report prints the exact figure */
@@ -64,48 +127,89 @@ static std::size_t out_len;
 static void flush_output(void);
 
 /*
- * Compile-time checks, with static_assert where the language has it and an
- * array of negative size before that.  Only C++14 can look at every request.
+ * Compile-time checks, with static_assert where the language has it and,
+ * before that, an array of negative size whose name says what is wrong.
  */
-#if __cplusplus >= 201103L || defined(_MSVC_LANG)
-#define CHECK(cond, why) static_assert(cond, why)
+#if MODERN
+#define CHECK(cond, name, why) static_assert(cond, why)
 #define NORETURN [[noreturn]]
 #else
-#define CHECK(cond, why) typedef char PASTE(check_, __LINE__)[(cond) ? 1 : -1]
+#define CHECK(cond, name, why) typedef char name[(cond) ? 1 : -1]
 #define NORETURN
 #endif
-#if __cplusplus >= 201402L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201402L)
-static constexpr int checked_raids[] = {DISK_REQUESTS};
-
-static constexpr bool
-all_on_disk(void)
-{
-	for (int i = 0; i < NUM; i++)
-		if (checked_raids[i] < 0 || checked_raids[i] >= ALL)
-			return false;
-	return true;
-}
-CHECK(all_on_disk(), "every request must lie on the disk");
-#endif
-/* UTF-8 takes three bytes a Chinese character, GBK two. */
-CHECK(sizeof("算") == 4 || sizeof("算") == 3,
+#if MODERN
+/* 算 is E7 AE 97 in UTF-8 and CB E3 in GBK. */
+CHECK((sizeof("算") == 4 && static_cast<unsigned char>("算"[0]) == 0xE7 &&
+    static_cast<unsigned char>("算"[1]) == 0xAE &&
+    static_cast<unsigned char>("算"[2]) == 0x97) ||
+    (sizeof("算") == 3 && static_cast<unsigned char>("算"[0]) == 0xCB &&
+    static_cast<unsigned char>("算"[1]) == 0xE3), texts_not_utf8_or_gbk,
     "the texts must be compiled as UTF-8 or GBK (MSVC: /utf-8)");
-CHECK(START >= 0 && START < ALL, "the start track must lie on the disk");
-CHECK(NUM <= MAX_NUM, "the queue holds at most MAX_NUM requests");
-CHECK(MAX_NUM * (ALL - 1) <= (INT_MAX - MAX_NUM) / 200,
-    "the average of any total is worked out in int");
+#else
+/* UTF-8 takes three bytes a Chinese character, GBK two. */
+CHECK(sizeof("算") == 4 || sizeof("算") == 3, texts_not_utf8_or_gbk,
+    "the texts must be compiled as UTF-8 or GBK (MSVC: /utf-8)");
+#endif
+CHECK(ALL >= 1 && ALL <= MAX_ALL, disk_of_1_to_MAX_ALL_tracks,
+    "the disk has 1 to MAX_ALL tracks");
+CHECK(START >= 0 && START < ALL, start_track_off_the_disk,
+    "the start track must lie on the disk");
+CHECK(NUM >= 1, queue_of_requests_empty, "the queue must hold at least one request");
+CHECK(NUM <= MAX_NUM, more_than_MAX_NUM_requests,
+    "the queue holds at most MAX_NUM requests");
+/* A route has at most MAX_NUM + 2 moves, each of at most MAX_ALL - 1 tracks. */
+CHECK((MAX_NUM + 2) * (MAX_ALL - 1) <= (INT_MAX - MAX_NUM) / 200,
+    totals_too_large_for_int, "every total and average is worked out in int");
+#if MODERN
+/*
+ * The position of the first request off the disk among raids[from] to
+ * raids[to - 1], or -1; in halves, so that no compiler runs out of depth.
+ */
+static constexpr int
+first_of(int a, int b)
+{
+	return a >= 0 ? a : b;
+}
 
-/* Writes the decimal digits of n, at least 0, at p and returns their end. */
+static constexpr int
+first_off_disk(int from, int to)
+{
+	return to - from <= 0 ? -1 : to - from == 1 ?
+	    (raids[from] < 0 || raids[from] >= ALL ? from : -1) :
+	    first_of(first_off_disk(from, (from + to) / 2),
+	    first_off_disk((from + to) / 2, to));
+}
+
+/* The message names the track: request_off_the_disk<250>. */
+template <int track> struct request_off_the_disk;
+template <int track, bool on_disk> struct request_check {
+	enum { value = 1 };
+};
+template <int track> struct request_check<track, false> {
+	enum { value = sizeof(request_off_the_disk<track>) };
+};
+static constexpr int OFF_DISK = first_off_disk(0, NUM);
+enum { requests_checked = request_check<
+    OFF_DISK < 0 ? 0 : raids[OFF_DISK < 0 ? 0 : OFF_DISK], OFF_DISK < 0>::value };
+CHECK(OFF_DISK < 0, requests_off_the_disk, "every request must lie on the disk");
+#endif
+
+/* Writes n in decimal at p and returns the end. */
 static char *
 number_text(char *p, int n)
 {
 	char digits[10];
+	unsigned int u = static_cast<unsigned int>(n);
 	int k = 0;
 
+	if (n < 0) {
+		*p++ = '-';
+		u = 0U - u;
+	}
 	do {
-		digits[k++] = static_cast<char>('0' + n % 10);
-		n /= 10;
-	} while (n > 0);
+		digits[k++] = static_cast<char>('0' + u % 10U);
+		u /= 10U;
+	} while (u > 0U);
 	while (k > 0)
 		*p++ = digits[--k];
 	return p;
@@ -138,20 +242,22 @@ fail_errno(const char *what, int error)
 
 static const UINT TEXT_CODE_PAGE = sizeof("算") == 4 ? CP_UTF8 : 936;
 
-/* Fails with the system's message for the last error of Windows. */
+/* Fails with the system's message for the Windows error number error. */
 NORETURN static void
-fail_windows(const char *what)
+fail_windows(const char *what, DWORD error)
 {
 	static char why[256];
-	DWORD error = GetLastError();
+	static const char prefix[] = "Windows error 0x";
+	char *p;
+	int shift;
 
 	if (FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM |
 	    FORMAT_MESSAGE_IGNORE_INSERTS, NULL, error, 0, why, sizeof why,
 	    NULL) == 0) {
-		static const char prefix[] = "Windows error ";
-
-		*number_text(std::copy(prefix, prefix + sizeof prefix - 1, why),
-		    static_cast<int>(error)) = '\0';
+		p = std::copy(prefix, prefix + sizeof prefix - 1, why);
+		for (shift = 28; shift >= 0; shift -= 4)
+			*p++ = "0123456789ABCDEF"[error >> shift & 0xFU];
+		*p = '\0';
 	}
 	why[std::strcspn(why, "\r\n")] = '\0';
 	fail(what, why);
@@ -183,7 +289,7 @@ console_write(const char *text, std::size_t n)
 	while (left > 0) {
 		if (!WriteConsoleW(handle, p, static_cast<DWORD>(left), &done,
 		    NULL) || done == 0)
-			fail_windows("write error");
+			fail_windows("write error", GetLastError());
 		p += done;
 		left -= static_cast<int>(done);
 	}
@@ -205,6 +311,16 @@ public:
 	explicit console_reader(HANDLE h) : handle(h), ended(false) {}
 
 protected:
+	/* Writes what is waiting, then fails with the error that came first. */
+	NORETURN static void
+	read_failed(void)
+	{
+		DWORD error = GetLastError();
+
+		flush_output();
+		fail_windows("read error", error);
+	}
+
 	int_type
 	underflow()
 	{
@@ -214,10 +330,8 @@ protected:
 		if (ended)
 			return traits_type::eof();
 		if (!ReadConsoleW(handle, wide, sizeof wide / sizeof wide[0],
-		    &got, NULL)) {
-			flush_output();
-			fail_windows("read error");
-		}
+		    &got, NULL))
+			read_failed();
 		for (i = 0; i < got && wide[i] != 0x1A; i++)
 			;
 		ended = i < got || got == 0;
@@ -225,6 +339,8 @@ protected:
 			return traits_type::eof();
 		n = WideCharToMultiByte(CP_UTF8, 0, wide, static_cast<int>(i),
 		    bytes, static_cast<int>(sizeof bytes), NULL, NULL);
+		if (n == 0)
+			read_failed();
 		setg(bytes, bytes, bytes + n);
 		return traits_type::to_int_type(bytes[0]);
 	}
@@ -329,34 +445,115 @@ distance(int from, int to)
 	return from < to ? to - from : from - to;
 }
 
+/* Every run starts with nothing counted and a route of the requests alone. */
+static void
+start_run(void)
+{
+	sum = 0;
+	visits = NUM;
+	jump = -1;
+}
+
+/* Whether move k of the route, the move into finish[k], counts in the total. */
+static bool
+counted(int k)
+{
+	return !UNCOUNTED_RETURN || k != jump;
+}
+
 static void
 add_seeks(void)
 {
 	int i;
 
-	for (i = 0; i < NUM - 1; i++) {
+	for (i = 0; i < visits - 1; i++) {
 		length = distance(finish[i], finish[i + 1]);
-		sum = sum + length;
+		if (counted(i + 1))
+			sum = sum + length;
 	}
-	sum = sum + distance(START, finish[0]);
+	if (counted(0))
+		sum = sum + distance(START, finish[0]);
+}
+
+static void
+put_padded(const char *text, std::size_t n, std::size_t width)
+{
+	static const char blanks[] = "                    ";
+
+	if (n < width)
+		put(blanks, width - n);
+	put(text, n);
+}
+
+/* Writes n, right-aligned in width columns. */
+static void
+put_number(int n, std::size_t width)
+{
+	char text[12];
+
+	put_padded(text, static_cast<std::size_t>(number_text(text, n) - text),
+	    width);
+}
+
+static const char *
+direction_text(void)
+{
+	return DOWN ? "磁道号减小的方向" : "磁道号增大的方向";
 }
 
 /*
- * Prints the service order in finish and the totals line of the policy
- * named label.  The spaced style follows every number with a blank.
+ * The table of the textbooks: each move of the route, the track reached
+ * and the tracks moved, then the total and the average, lined up in the
+ * columns of a console, where a Chinese character takes two.  The sweeps
+ * say which way they start.
  */
 static void
-report(bool spaced, const char *label)
+put_steps(bool sweep)
 {
-	char line[NUM * 12 + 1], figure[16];	/* room for any int */
+	char figure[16];
+	int k, from = START;
+
+	put_text("（从 ");
+	put_number(START, 0);
+	put_text(" 号磁道开始");
+	if (sweep) {
+		put_text("，向");
+		put_text(direction_text());
+	}
+	put_text("）\n被访问的下一个磁道号  移动距离（磁道数）\n");
+	for (k = 0; k < visits; k++) {
+		put_number(finish[k], 20);
+		put_number(distance(from, finish[k]), 20);
+		if (!counted(k))
+			put_text("（返回，不计入）");
+		put_text("\n");
+		from = finish[k];
+	}
+	put_text("          寻道总长度");
+	put_number(sum, 20);
+	put_text("\n        平均寻道长度");
+	put_padded(figure, static_cast<std::size_t>(average_text(figure, sum,
+	    NUM) - figure), 20);
+	put_text("\n");
+}
+
+/*
+ * Prints the route in finish and the totals line of the policy named
+ * label.  FIFO and SSTF follow every number with a blank; the sweeps, SCAN
+ * and C-SCAN, write commas alone.
+ */
+static void
+report(bool sweep, const char *label)
+{
+	char line[(NUM + 2) * 12 + 1], figure[16];	/* room for any int */
 	char *p = line;
 	int i;
 
-	for (i = 0; i < NUM; i++) {
+	for (i = 0; i < visits; i++) {
 		if (i > 0)
 			*p++ = ',';
 		p = number_text(p, finish[i]);
-		if (spaced)
+		if (!sweep)
 			*p++ = ' ';
 	}
 	*p++ = '\n';
@@ -370,6 +567,8 @@ report(bool spaced, const char *label)
 	p = average_text(figure, sum, NUM);
 	*p++ = '\n';
 	put(figure, static_cast<std::size_t>(p - figure));
+	if (STEPS)
+		put_steps(sweep);
 }
 
 static void
@@ -377,7 +576,7 @@ FIFO(void)
 {
 	int i;
 
-	sum = 0;
+	start_run();
 	length = distance(START, raids[0]);
 	sum = sum + length;
 	for (i = 0; i < NUM - 1; i++) {
@@ -386,7 +585,7 @@ FIFO(void)
 		finish[i] = raids[i];
 	}
 	finish[NUM - 1] = raids[NUM - 1];
-	report(true, "FIFO");
+	report(false, "FIFO");
 }
 
 /*
@@ -405,35 +604,54 @@ first_at_start(const int work[NUM])
 }
 
 /*
+ * Whether SSTF takes the higher of two requests at the same distance: only
+ * by choice of the build (DISK_SSTF_TIE onward), when the head is moving
+ * up.
+ */
+static bool
+tie_up(bool up)
+{
+	return ONWARD_TIE && up;
+}
+
+/*
  * Returns the request that SSTF serves first: the first-arrived one, or
  * with NEAREST_FIRST the one nearest to START in work, sorted ascending,
- * the lower one on a tie.
+ * a tie broken as the head would break it before its first move.
  */
 static int
 sstf_first(const int work[NUM])
 {
-	int i;
+	int i, below, above;
 
 	if (!NEAREST_FIRST)
 		return raids[0];
 	i = first_at_start(work);
-	if (i == NUM || (i > 0 && START - work[i - 1] <= work[i] - START))
+	if (i == NUM)
 		return work[i - 1];
+	if (i > 0) {
+		below = START - work[i - 1];
+		above = work[i] - START;
+		if (below < above || (below == above && !tie_up(!DOWN)))
+			return work[i - 1];
+	}
 	return work[i];
 }
 
 /*
  * The first-arrived request is served first (or the nearest, by choice of
  * the build); from there the head takes the nearer of the closest unserved
- * requests below and above it, the lower one on a tie.
+ * requests below and above it.  A tie goes to the lower track, or by choice
+ * of the build the way the head last moved.
  */
 static void
 SSTF(void)
 {
 	int work[NUM];
 	int i, index, head, tail, num, a, b;
+	bool up;
 
-	sum = 0;
+	start_run();
 	sort_requests(work);
 	finish[0] = sstf_first(work);
 	if (finish[0] == work[0]) {
@@ -449,17 +667,22 @@ SSTF(void)
 		head = i + 1;
 		tail = i - 1;
 		num = 1;
+		up = finish[0] == START ? !DOWN : finish[0] > START;
 		while (tail >= 0 && head <= NUM - 1) {
 			a = work[head] - work[index];
 			b = work[index] - work[tail];
-			if (a < b) {
+			if (a < b || (a == b && tie_up(up))) {
 				finish[num] = work[head];
 				index = head;
 				head = head + 1;
+				if (a > 0)
+					up = true;
 			} else {
 				finish[num] = work[tail];
 				index = tail;
 				tail = tail - 1;
+				if (b > 0)
+					up = false;
 			}
 			num = num + 1;
 		}
@@ -472,14 +695,14 @@ SSTF(void)
 		}
 	}
 	add_seeks();
-	report(true, "SSTF");
+	report(false, "SSTF");
 }
 
 /*
  * Puts work, sorted ascending, in the order of the first sweep: as it is
  * for a head moving up, reversed for one moving down.  Returns the
  * position of the first request at or beyond START in that order, or NUM
- * when there is none.
+ * when there is none; the requests before it lie behind the head.
  */
 static int
 sweep_order(int work[NUM])
@@ -495,10 +718,36 @@ sweep_order(int work[NUM])
 	return NUM;
 }
 
+/* The edge of the disk that the first sweep goes towards, and the other. */
+static int
+edge_ahead(void)
+{
+	return DOWN ? 0 : ALL - 1;
+}
+
+static int
+edge_behind(void)
+{
+	return DOWN ? ALL - 1 : 0;
+}
+
 /*
- * The head sweeps up from START, then turns at the highest request and
- * serves the rest on the way down.  With nothing at or above START it
- * turns at once.
+ * Puts the edge track on the route at pos, unless the head is on it
+ * already, and returns the next free position.
+ */
+static int
+visit_edge(int pos, int track)
+{
+	if ((pos > 0 ? finish[pos - 1] : START) != track)
+		finish[pos++] = track;
+	return pos;
+}
+
+/*
+ * The head sweeps from START the way the build chose, serving every
+ * request at or beyond START, then turns and serves the rest on the way
+ * back.  It turns at the last request, or by choice of the build at the
+ * edge of the disk, but only when requests remain behind it.
  */
 static void
 SCAN(void)
@@ -506,38 +755,52 @@ SCAN(void)
 	int work[NUM];
 	int i, index, pos;
 
-	sum = 0;
+	start_run();
 	sort_requests(work);
 	index = sweep_order(work);
 	pos = 0;
 	for (i = index; i < NUM; i++)
 		finish[pos++] = work[i];
+	if (TURN_EDGE && index > 0)
+		pos = visit_edge(pos, edge_ahead());
 	for (i = index - 1; i >= 0; i--)
 		finish[pos++] = work[i];
+	visits = pos;
 	add_seeks();
-	report(false, "SCAN");
+	report(true, "SCAN");
 }
 
 /*
- * The head serves requests only on the way up: from START to the highest
- * request, then from the lowest request up to the last one below START.
- * The jump back counts as one ordinary seek.
+ * The head serves requests only on its first sweep's way: from START to
+ * the last request (or the edge of the disk), then it jumps to the
+ * farthest request behind it (or the other edge) and serves the rest the
+ * same way.  The jump counts as one ordinary seek, or by choice of the
+ * build not at all.
  */
 static void
 C_SCAN(void)
 {
 	int work[NUM];
-	int i, index;
+	int i, index, pos;
 
-	sum = 0;
+	start_run();
 	sort_requests(work);
 	index = sweep_order(work);
+	pos = 0;
 	for (i = index; i < NUM; i++)
-		finish[i - index] = work[i];
-	for (i = index - 1; i >= 0; i--)
-		finish[NUM - index + i] = work[i];
+		finish[pos++] = work[i];
+	if (index > 0) {
+		if (TURN_EDGE)
+			pos = visit_edge(pos, edge_ahead());
+		jump = pos;
+		if (JUMP_EDGE && work[0] != edge_behind())
+			finish[pos++] = edge_behind();
+		for (i = 0; i < index; i++)
+			finish[pos++] = work[i];
+	}
+	visits = pos;
 	add_seeks();
-	report(false, "C_SCAN");
+	report(true, "C_SCAN");
 }
 
 static void
@@ -551,6 +814,72 @@ meun(void)
 	    "[3] SCAN   算法\n"
 	    "[4] C_SCAN 算法\n"
 	    "[0] 退出程序\n");
+}
+
+/*
+ * Stops the program when a request lies off the disk.  From C++11 on the
+ * compiler has refused such a build already.
+ */
+static void
+check_requests(void)
+{
+	static const char track[] = "track ";
+	static const char off[] = " is not on the disk (tracks 0 to ";
+	char why[sizeof track + sizeof off + 24];
+	char *p;
+	int i;
+
+	for (i = 0; i < NUM; i++) {
+		if (raids[i] >= 0 && raids[i] < ALL)
+			continue;
+		p = std::copy(track, track + sizeof track - 1, why);
+		p = number_text(p, raids[i]);
+		p = std::copy(off, off + sizeof off - 1, p);
+		p = number_text(p, ALL - 1);
+		*p++ = ')';
+		*p = '\0';
+		fail("DISK_REQUESTS", why);
+	}
+}
+
+/* Says once, before the first menu, which problem the program solves. */
+static void
+put_problem(void)
+{
+	int i;
+
+	put_text("本程序按以下条件构建：\n磁盘：");
+	put_number(ALL, 0);
+	put_text(" 个磁道（0～");
+	put_number(ALL - 1, 0);
+	put_text(" 号）\n请求队列（按到达顺序）：");
+	for (i = 0; i < NUM; i++) {
+		if (i > 0)
+			put_text(",");
+		put_number(raids[i], 0);
+	}
+	put_text("\n磁头起始磁道：");
+	put_number(START, 0);
+	put_text("\n磁头移动方向：");
+	put_text(direction_text());
+	put_text(NEAREST_FIRST ? "\nSSTF 首先访问：离起始磁道最近的请求" :
+	    "\nSSTF 首先访问：最先到达的请求");
+	put_text(ONWARD_TIE ? "\nSSTF 距离相等时：沿磁头移动的方向访问" :
+	    "\nSSTF 距离相等时：访问磁道号小的请求");
+	put_text("\nSCAN 折返、C-SCAN 返回处：");
+	if (TURN_EDGE) {
+		put_number(edge_ahead(), 0);
+		put_text(" 号磁道（磁盘边缘）");
+	} else
+		put_text("最后一个请求");
+	put_text("\nC-SCAN 跳到：");
+	if (JUMP_EDGE) {
+		put_number(edge_behind(), 0);
+		put_text(" 号磁道（磁盘另一端）");
+	} else
+		put_text("另一侧最远的请求");
+	put_text(UNCOUNTED_RETURN ? "\nC-SCAN 的返回：不计入寻道总长度\n\n" :
+	    "\nC-SCAN 的返回：计入寻道总长度\n\n");
 }
 
 static bool
@@ -638,7 +967,11 @@ main()
 	std::cin.tie(NULL);
 	/* The program's own buffer makes each flush one write. */
 	(void)std::setvbuf(stdout, NULL, _IONBF, 0);
+	if (!MODERN)
+		check_requests();
 	console_read();
+	if (STEPS)
+		put_problem();
 	for (;;) {
 		meun();
 		put_text("请输入您的操作：");

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Measures a long session piped through the program: 100,000 selections
-# ("1 2 3 4" repeated, then 0) with the output going to a pipe.  Prints the
+# (1, 2, 3, 4 repeated, one a line, then 0) with the output going to a pipe.  Prints the
 # selections per second, the time merely to copy the same output bytes
 # through a pipe (the limit), the ratio of the two, and the peak memory of
 # sessions of 1,000 and 100,000 selections.  Each time is the best of five
@@ -15,9 +15,8 @@ prog=${1:-$top/build/default/disk-scheduling}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Writes a session of n selections (n a multiple of 4) to file.
 session() {
-	awk -v n="$1" 'BEGIN { for (i = 0; i < n / 4; i++) print "1 2 3 4"; print "0" }' >"$2"
+	sh "$top/tests/write-session.sh" "$1" "$2"
 }
 
 # Prints the best wall time of five runs of the shell command, in seconds.

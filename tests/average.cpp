@@ -36,6 +36,13 @@ const Case cases[] = {
 	{198995, 1000, "199.00"},
 	{198994, 1000, "198.99"},
 	{199, 1, "199.00"},
+	// Where the quotient in single or double precision, rounded half up by
+	// hand, is a hundredth off: 20.005 falls just below the half as a
+	// float and as a double, 33.425 as a double, and 164.36498... comes out
+	// just above it as a float.
+	{4001, 200, "20.01"},
+	{4011, 120, "33.43"},
+	{55391, 337, "164.36"},
 };
 
 bool

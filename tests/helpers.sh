@@ -33,5 +33,5 @@ compare() {
 # session n file: writes to file a session of n selections, 1 2 3 4 over
 # and over (n a multiple of 4), then 0.
 session() {
-	awk -v n="$1" 'BEGIN { for (i = 0; i < n / 4; i++) print "1\n2\n3\n4"; print "0" }' >"$2"
+	sh "$helpers/write-session.sh" "$1" "$2"
 }

@@ -1,7 +1,9 @@
 # Installs the build into a fresh prefix, where the program must be
-# <prefix>/bin/disk-scheduling.  A session test then runs it there.
+# <prefix>/bin/disk-scheduling, the same bytes as PROGRAM, the program that
+# was built.  A session test then runs it there.
 #
-#   cmake -DBUILD=dir -DCONFIG=config -DPREFIX=dir -P install-prefix.cmake
+#   cmake -DBUILD=dir -DCONFIG=config -DPREFIX=dir -DPROGRAM=file
+#         -P install-prefix.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -19,4 +21,9 @@ endif()
 if(NOT EXISTS "${PREFIX}/bin/disk-scheduling")
   file(GLOB_RECURSE installed RELATIVE "${PREFIX}" "${PREFIX}/*")
   message(FATAL_ERROR "no bin/disk-scheduling in the prefix; it holds: ${installed}")
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files
+  "${PROGRAM}" "${PREFIX}/bin/disk-scheduling" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${PREFIX}/bin/disk-scheduling is not ${PROGRAM}")
 endif()

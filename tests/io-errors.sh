@@ -5,17 +5,15 @@
 # names.  A read error comes after the menu and the prompt have been
 # written, in full.
 #
-# usage: io-errors.sh [-e] work-dir prompt-file encoding newline command...
+# usage: io-errors.sh work-dir prompt-file encoding newline command...
 # prompt-file holds the menu and the prompt in UTF-8 with LF; the program
 # writes them in encoding (UTF-8 or GBK) with line ends newline (LF or
-# CRLF).  The command, with any emulator in front, runs the program.  With
-# -e the emulator gives the reason of a read error, which then is not
-# compared, and the line end of standard error.  CMAKE names cmake.
+# CRLF).  The command, with any emulator in front, runs the program.  When
+# EMULATED is 1 the emulator gives the reason of a read error, which then
+# is not compared, and the line end of standard error.  CMAKE names cmake.
 
 set -u
 . "$(dirname "$0")/helpers.sh"
-emulated=false
-[ "$1" = -e ] && { emulated=true; shift; }
 work=$1 source=$2 encoding=$3 newline=$4
 shift 4
 rm -rf "$work" && mkdir -p "$work" || exit 1
@@ -41,7 +39,7 @@ row() {
 	fi
 	status=$?
 	printf 'disk-scheduling: %s\n' "$message" >"$work/err.want"
-	if $emulated; then
+	if [ "${EMULATED:-0}" = 1 ]; then
 		for f in err.want err; do
 			tr -d '\r' <"$work/$f" |
 			    sed 's/\(read error\): .*/\1: (reason)/' >"$work/$f.x"

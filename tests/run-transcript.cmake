@@ -3,13 +3,13 @@
 # and line ends.  The command runs the program, with any emulator in front.
 #
 #   cmake -DINPUT=case-stdin.txt -DEXPECTED=case-stdout.txt
-#         -DENCODING=UTF-8|GBK -DNEWLINE=LF|CRLF -DWORK=dir
+#         -DENCODING=UTF-8|GBK -DNEWLINE=LF|CRLF -DWORK=dir -DEMULATED=0|1
 #         -P run-transcript.cmake -- command...
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/transcript-functions.cmake")
 
-foreach(var INPUT EXPECTED ENCODING NEWLINE WORK)
+foreach(var INPUT EXPECTED ENCODING NEWLINE WORK EMULATED)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "run-transcript: ${var} is not set")
   endif()
@@ -18,4 +18,4 @@ script_command(command)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 transcript_run("${command}" "${INPUT}" "${EXPECTED}" "${ENCODING}"
-  "${NEWLINE}" "${WORK}")
+  "${NEWLINE}" "${WORK}" "${EMULATED}")

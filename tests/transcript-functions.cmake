@@ -152,10 +152,11 @@ endfunction()
 
 # Runs command (a list: any emulator, then the program) on the session in
 # input, in the folder work, and stops with a message when its exit status
-# is not 0, when it writes anything on standard error (not checked under an
-# emulator, which may speak there itself), or when its output differs from
-# the transcript expected.  Standard error is shown whenever the run fails.
-function(transcript_run command input expected encoding newline work)
+# is not 0, when it writes anything on standard error (not checked when
+# emulated is 1: the emulator may speak there itself), or when its output
+# differs from the transcript expected.  Standard error is shown whenever
+# the run fails.
+function(transcript_run command input expected encoding newline work emulated)
   set(want "${work}/expected.txt")
   set(actual "${work}/actual.txt")
   set(errors "${work}/stderr.txt")
@@ -164,13 +165,12 @@ function(transcript_run command input expected encoding newline work)
     INPUT_FILE "${input}" OUTPUT_FILE "${actual}" ERROR_FILE "${errors}"
     RESULT_VARIABLE status TIMEOUT 60)
   file(READ "${errors}" error_text)
-  list(LENGTH command words)
   set(failed FALSE)
   if(NOT status STREQUAL "0")
     message("exit status: expected 0, got ${status}")
     set(failed TRUE)
   endif()
-  if(words EQUAL 1 AND NOT error_text STREQUAL "")
+  if(NOT emulated AND NOT error_text STREQUAL "")
     message("standard error: expected nothing")
     set(failed TRUE)
   endif()
@@ -182,6 +182,7 @@ function(transcript_run command input expected encoding newline work)
     if(NOT error_text STREQUAL "")
       message("standard error of the run:\n${error_text}")
     endif()
-    message(FATAL_ERROR "transcript differs: ${input}")
+    message(FATAL_ERROR "transcript differs: ${input}\n"
+      "the output is in ${actual}, standard error in ${errors}")
   endif()
 endfunction()

@@ -3,14 +3,14 @@
 # the program writes its output in whole buffers, once the buffer is full
 # and at the end, never once for each prompt.  A count, not a timing.
 #
-# usage: write-count.sh work-dir program
+# usage: write-count.sh strace work-dir program
 
 set -u
 . "$(dirname "$0")/helpers.sh"
-work=$1 prog=$2
+strace=$1 work=$2 prog=$3
 rm -rf "$work" && mkdir -p "$work" || exit 1
 session 10000 "$work/session.txt"
-strace -qq -e trace=write -e signal=none -o "$work/trace" \
+"$strace" -qq -e trace=write -e signal=none -o "$work/trace" \
     "$prog" <"$work/session.txt" >"$work/out" || exit 1
 bytes=$(wc -c <"$work/out")
 writes=$(grep -c '^write(1,' "$work/trace")
