@@ -604,14 +604,21 @@ first_at_start(const int work[NUM])
 }
 
 /*
- * Whether SSTF takes the higher of two requests at the same distance: only
- * by choice of the build (DISK_SSTF_TIE onward), when the head is moving
- * up.
+ * Whether SSTF takes the request a tracks above the head rather than the
+ * one b tracks below it.  A tie goes down, or by choice of the build
+ * (DISK_SSTF_TIE onward) the way the head is moving, up when up is true.
  */
 static bool
-tie_up(bool up)
+goes_up(int a, int b, bool up)
 {
-	return ONWARD_TIE && up;
+	return a < b || (a == b && ONWARD_TIE && up);
+}
+
+/* The way the head moves after a move from one track to another. */
+static bool
+way(bool up, int from, int to)
+{
+	return from == to ? up : to > from;
 }
 
 /*
@@ -622,19 +629,14 @@ tie_up(bool up)
 static int
 sstf_first(const int work[NUM])
 {
-	int i, below, above;
+	int i;
 
 	if (!NEAREST_FIRST)
 		return raids[0];
 	i = first_at_start(work);
-	if (i == NUM)
+	if (i == NUM || (i > 0 &&
+	    !goes_up(work[i] - START, START - work[i - 1], !DOWN)))
 		return work[i - 1];
-	if (i > 0) {
-		below = START - work[i - 1];
-		above = work[i] - START;
-		if (below < above || (below == above && !tie_up(!DOWN)))
-			return work[i - 1];
-	}
 	return work[i];
 }
 
@@ -667,23 +669,20 @@ SSTF(void)
 		head = i + 1;
 		tail = i - 1;
 		num = 1;
-		up = finish[0] == START ? !DOWN : finish[0] > START;
+		up = way(!DOWN, START, finish[0]);
 		while (tail >= 0 && head <= NUM - 1) {
 			a = work[head] - work[index];
 			b = work[index] - work[tail];
-			if (a < b || (a == b && tie_up(up))) {
+			if (goes_up(a, b, up)) {
 				finish[num] = work[head];
 				index = head;
 				head = head + 1;
-				if (a > 0)
-					up = true;
 			} else {
 				finish[num] = work[tail];
 				index = tail;
 				tail = tail - 1;
-				if (b > 0)
-					up = false;
 			}
+			up = way(up, finish[num - 1], finish[num]);
 			num = num + 1;
 		}
 		if (tail == -1) {

@@ -9,7 +9,13 @@
 #   EXPECT=run      it builds, and the program ends a session of 0 with
 #                   status 0 and the menu and the prompt.
 #
+# EMULATOR runs the program, its words separated by "|" (empty: none; and
+# then the program must write nothing on standard error where it runs),
+# NEWLINE is the program's line end, LF or CRLF, and SUFFIX ends the
+# name of a program, as .exe on Windows.
+#
 #   cmake -DEXPECT=... -DMESSAGE=regex -DWORK=dir -DSOURCE=file.cpp
+#         -DEMULATOR=words -DNEWLINE=LF|CRLF -DSUFFIX=suffix
 #         -P macro-build.cmake -- compiler args...
 
 cmake_minimum_required(VERSION 3.25)
@@ -31,19 +37,20 @@ if(EXPECT STREQUAL "compile")
   return()
 endif()
 
-execute_process(COMMAND ${compile} -o "${WORK}/program" "${SOURCE}"
+execute_process(COMMAND ${compile} -o "${WORK}/program${SUFFIX}" "${SOURCE}"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT status STREQUAL "0")
   message(FATAL_ERROR "'${line}' failed:\n${output}")
 endif()
+string(REPLACE "|" ";" emulator "${EMULATOR}")
 file(WRITE "${WORK}/stdin.txt" "0\n")
-execute_process(COMMAND "${WORK}/program" INPUT_FILE "${WORK}/stdin.txt"
+execute_process(COMMAND ${emulator} "${WORK}/program${SUFFIX}" INPUT_FILE "${WORK}/stdin.txt"
   OUTPUT_FILE "${WORK}/stdout.txt" ERROR_VARIABLE errors
   RESULT_VARIABLE status TIMEOUT 60)
 file(READ "${WORK}/stdout.txt" output)
 if(EXPECT STREQUAL "start")
   if(NOT status STREQUAL "1" OR NOT output STREQUAL ""
-      OR NOT errors MATCHES "^disk-scheduling: ${MESSAGE}\n$")
+      OR NOT errors MATCHES "^disk-scheduling: ${MESSAGE}\r?\n$")
     message(FATAL_ERROR "the program of '${line}' should have refused to "
       "start with status 1 and the one line 'disk-scheduling: ${MESSAGE}'; "
       "it gave status ${status}, standard error:\n${errors}\n"
@@ -51,9 +58,10 @@ if(EXPECT STREQUAL "start")
   endif()
 elseif(EXPECT STREQUAL "run")
   transcript_expected("${CMAKE_CURRENT_LIST_DIR}/transcripts/default/zero-ends-stdout.txt"
-    "${WORK}/expected.txt" UTF-8 LF)
+    "${WORK}/expected.txt" UTF-8 "${NEWLINE}")
   transcript_compare("${WORK}/expected.txt" "${WORK}/stdout.txt" same)
-  if(NOT status STREQUAL "0" OR NOT same OR NOT errors STREQUAL "")
+  if(NOT status STREQUAL "0" OR NOT same
+      OR (EMULATOR STREQUAL "" AND NOT errors STREQUAL ""))
     message(FATAL_ERROR "the program of '${line}' should have shown the menu "
       "and ended on 0 with status 0; it gave status ${status}, standard "
       "error:\n${errors}")
