@@ -24,9 +24,18 @@
 #   -e, -z, -s  the English page, the Chinese page and the chart to check,
 #               by default README.md, README.zh-CN.md, docs/head-movement.svg
 #   command     runs the program (a UTF-8 build), with any emulator in front
+# CMAKE names cmake, which shows a difference (by default the cmake on PATH).
 
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
+CMAKE=${CMAKE:-cmake}
+
+# compare expected actual: shows where the bytes differ, the way every test
+# of the project shows a difference, and fails then.
+compare() {
+	"$CMAKE" -DEXPECTED="$1" -DACTUAL="$2" \
+	    -P "$top/tests/compare-bytes.cmake" 2>&1
+}
 english=$top/README.md chinese=$top/README.zh-CN.md svg=$top/docs/head-movement.svg
 while getopts e:z:s: option; do
 	case $option in
@@ -46,7 +55,7 @@ rm -rf "$work" && mkdir -p "$work"
 sh "$top/docs/chart.sh" -d -s "$start" -o "$work" "$@"
 cmp -s "$data" "$top/docs/head-movement.dat" || {
 	echo "docs/head-movement.dat is not the data of today's program:"
-	diff "$top/docs/head-movement.dat" "$data" || :
+	compare "$top/docs/head-movement.dat" "$data" || :
 	exit 1
 }
 
@@ -119,7 +128,7 @@ if command -v gnuplot >/dev/null 2>&1; then
 		fi
 	elif ! cmp -s "$work/drawn-texts.txt" "$work/svg-texts.txt"; then
 		echo "$svg does not hold the texts of the chart drawn now (sh docs/chart.sh redraws it):"
-		diff "$work/svg-texts.txt" "$work/drawn-texts.txt" || :
+		compare "$work/svg-texts.txt" "$work/drawn-texts.txt" || :
 		failed=1
 	fi
 else
@@ -193,9 +202,16 @@ if grep -h -e '<-' "$work/english-sums.txt" "$work/chinese-sums.txt" >"$work/wro
 	sed 's/^/| /' "$work/wrong.txt"
 	failed=1
 fi
-if ! cmp -s "$work/english-sums.txt" "$work/chinese-sums.txt"; then
-	echo "the pages do not hold the same sums and averages ('<' only in $english, '>' only in $chinese):"
-	diff "$work/english-sums.txt" "$work/chinese-sums.txt" | grep '^[<>]' || :
+# The two sets compared as sets: each figure that only one page holds.
+LC_ALL=C awk -v english="$english" -v chinese="$chinese" '
+	NR == FNR { zh[$0] = 1; next }
+	!($0 in zh) { print "only in " english ": " $0 }
+	{ en[$0] = 1 }
+	END { for (s in zh) if (!(s in en)) print "only in " chinese ": " s }' \
+    "$work/chinese-sums.txt" "$work/english-sums.txt" | LC_ALL=C sort >"$work/unpaired.txt"
+if [ -s "$work/unpaired.txt" ]; then
+	echo "the pages do not hold the same sums and averages:"
+	sed 's/^/| /' "$work/unpaired.txt"
 	failed=1
 fi
 

@@ -44,14 +44,19 @@ change zh-step.md "$top/README.zh-CN.md" '0,/| 184 | 146 |/s//| 184 | 147 |/'
 change zh-book.md "$top/README.zh-CN.md" 's/27\.555…，截去为 27\.5/27.555…，四舍五入为 27.5/'
 change en-average.md "$top/README.md" '0,/^    250 \/ 9 = 27.78$/s//    250 \/ 9 = 27.77/'
 change en-sum.md "$top/README.md" '0,/= 280/s//= 281/'
+# A worked example of an option, wrong on one page; and a right sum that
+# only one page holds.
+change en-option.md "$top/README.md" '0,/+ 4913 + 44 = 9813/s//+ 4913 + 44 = 9814/'
+change zh-option.md "$top/README.zh-CN.md" '0,/4 + 8 + 16 + 34 + 68 + 68 = 198/s//4 + 8 + 16 + 34 + 68 + 68 = 197/'
+change en-unpaired.md "$top/README.md" '0,/^    358 \/ 9 = 39.78$/s//&\n    100 + 58 = 158/'
 change other-gnuplot.svg "$top/docs/head-movement.svg" \
     's/GNUPLOT [0-9.]* patchlevel [0-9]*/GNUPLOT 6.0 patchlevel 2/; s/translate(\([0-9]\)/translate(1\1/g'
 change label.svg "$top/docs/head-movement.svg" '0,/<text>184<\/text>/s//<text>185<\/text>/'
 
-for case in zh-average zh-step zh-book; do
+for case in zh-average zh-step zh-book zh-option; do
 	expect fail $case.md -z "$@"
 done
-for case in en-average en-sum; do
+for case in en-average en-sum en-option en-unpaired; do
 	expect fail $case.md -e "$@"
 done
 expect pass other-gnuplot.svg -s "$@"
