@@ -1,38 +1,94 @@
 #!/bin/sh
 # Draws the head movement of the four policies from the program's own
 # reports.  Runs the program once through the four selections, reads each
-# report's service order, total and average, checks that the total is the
-# sum of the steps from the start track, and writes
+# report's service order, total and average, checks them against the
+# disk and the way the sweeps go first, and writes
 #
-#   DIR/head-movement.dat   step and track of each policy, and the totals
+#   DIR/head-movement.dat   step and track of each policy, the disk, where
+#                           SCAN turns and C-SCAN jumps back, and the totals
 #   DIR/head-movement.svg   the chart, drawn by gnuplot from that data
 #
-# usage: docs/chart.sh [-d] [-s start] [-o dir] [command...]
+# usage: docs/chart.sh [-d] [-s start] [-t tracks] [-w up|down] [-o dir]
+#                      [command...]
 #   -d        write the data file only
 #   -s start  the track the head starts on, default 100
+#   -t tracks the disk's tracks, 0 to tracks-1, default 200
+#   -w way    the way SCAN and C-SCAN sweep first, up or down, default up
 #   -o dir    default docs
 #   command   runs the program (a UTF-8 build), with any emulator in
 #             front; default build/default/disk-scheduling
+#
+# The start, tracks and way must be those the program was built with.  A
+# build that prints its problem before the first menu (DISK_STEPS=on) is
+# checked against them; otherwise a wrong value is refused where the
+# routes show it: a total that is not the sum of the moves (-s), a track
+# beyond the disk or a visit to a track that is neither a request nor an
+# edge of the disk (-t), SCAN reversing twice or C-SCAN moving back more
+# than once (-w).  A route of more than 40 moves is refused: its labels
+# would not fit.
+#
+# SCAN's turn is where its head first moves against the sweep; C-SCAN's
+# jump is its one move against the sweep.  When C-SCAN's total is the sum
+# of its moves less the jump, the return is not counted, and the chart
+# says so.
 
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
-data_only=false start=100 dir=$top/docs
-while getopts ds:o: option; do
+data_only=false start=100 tracks=200 way=up dir=$top/docs
+most=40
+usage="usage: sh docs/chart.sh [-d] [-s start] [-t tracks] [-w up|down] [-o dir] [command...]"
+while getopts ds:t:w:o: option; do
 	case $option in
 	d) data_only=true ;;
 	s) start=$OPTARG ;;
+	t) tracks=$OPTARG ;;
+	w) way=$OPTARG ;;
 	o) dir=$OPTARG ;;
-	*) exit 2 ;;
+	*) echo "$usage" >&2; exit 2 ;;
 	esac
 done
 shift $((OPTIND - 1))
 [ $# -gt 0 ] || set -- "$top/build/default/disk-scheduling"
+whole() {
+	case $1 in '' | *[!0-9]*) return 1 ;; esac
+	[ ${#1} -le 5 ]
+}
+if ! whole "$tracks" || [ "$tracks" -lt 1 ] || [ "$tracks" -gt 10000 ]; then
+	echo "chart: -t $tracks: a disk has 1 to 10000 tracks" >&2
+	exit 2
+fi
+if ! whole "$start" || [ "$start" -ge "$tracks" ]; then
+	echo "chart: -s $start: the start is a track of the disk, 0 to $((tracks - 1))" >&2
+	exit 2
+fi
+case $way in
+up | down) ;;
+*) echo "chart: -w $way: the sweeps go up or down" >&2; exit 2 ;;
+esac
 
 mkdir -p "$dir"
 err=$dir/head-movement.err
 if ! printf '1\n2\n3\n4\n0\n' | "$@" 2>"$err" | tr -d '\r' |
-LC_ALL=C awk -v start="$start" '
+LC_ALL=C awk -v start="$start" -v tracks="$tracks" -v way="$way" -v most="$most" '
 function abs(x) { return x < 0 ? -x : x }
+function refuse(text) {
+	print "chart: " text >"/dev/stderr"
+	failed = 1
+	exit 1
+}
+# The problem a DISK_STEPS=on build prints before its first menu.
+index($0, "磁盘：") == 1 && match($0, /[0-9]+ 个磁道/) {
+	built_tracks = substr($0, RSTART, RLENGTH) + 0
+	next
+}
+index($0, "磁头起始磁道：") == 1 {
+	built_start = substr($0, length("磁头起始磁道：") + 1) + 0
+	next
+}
+index($0, "磁头移动方向：") == 1 {
+	built_way = index($0, "增大") ? "up" : "down"
+	next
+}
 index($0, "最终寻道序列为：") {
 	line = $0
 	sub(/.*最终寻道序列为：/, "", line)
@@ -42,42 +98,100 @@ index($0, "最终寻道序列为：") {
 }
 / 寻道总长度为[0-9]+,平均寻道距离为[0-9.]+$/ {
 	p++
+	if (p > 4)
+		refuse("more than four reports")
 	name[p] = $1
 	line = $0
 	sub(/^[^ ]+ 寻道总长度为/, "", line)
 	split(line, figures, ",平均寻道距离为")
 	total[p] = figures[1]
 	average[p] = figures[2]
-	count = n
-	sum = abs(order[1] - start)
+	if (n > most)
+		refuse(sprintf("%s moves the head %d times; a chart shows at most %d moves readably", name[p], n, most))
+	count[p] = n
 	track[p, 0] = start
 	for (i = 1; i <= n; i++) {
-		track[p, i] = order[i]
-		if (i > 1)
-			sum += abs(order[i] - order[i - 1])
+		if (order[i] !~ /^[0-9]+$/)
+			refuse(sprintf("%s: \"%s\" is not a track", name[p], order[i]))
+		if (order[i] + 0 >= tracks)
+			refuse(sprintf("%s visits track %d, beyond the disk of %d tracks (is -t %d right?)", name[p], order[i], tracks, tracks))
+		track[p, i] = order[i] + 0
 	}
-	if (sum != total[p]) {
-		printf "chart: %s: the steps from track %d add up to %d, the report says %d (is the start track -s %d?)\n", \
-		    name[p], start, sum, total[p], start > "/dev/stderr"
-		exit 1
-	}
+	n = 0
 }
 END {
-	if (p != 4) {
-		print "chart: expected four reports, found " p > "/dev/stderr"
+	if (failed)
 		exit 1
+	if (built_tracks != "" && built_tracks != tracks)
+		refuse(sprintf("the program was built for a disk of %d tracks: run with -t %d", built_tracks, built_tracks))
+	if (built_start != "" && built_start != start)
+		refuse(sprintf("the program was built to start on track %d: run with -s %d", built_start, built_start))
+	if (built_way != "" && built_way != way)
+		refuse(sprintf("the program was built to sweep %s first: run with -w %s", built_way, built_way))
+	if (p != 4 || name[1] != "FIFO" || name[2] != "SSTF" || name[3] != "SCAN" || name[4] != "C_SCAN")
+		refuse("expected the reports of FIFO, SSTF, SCAN and C_SCAN, found " p + 0 " reports")
+	ahead = way == "up" ? 1 : -1
+	# The requests, as FIFO serves them: every other track that SCAN or
+	# C-SCAN visits is an edge of the disk.
+	for (i = 1; i <= count[1]; i++)
+		requests[track[1, i]]++
+	turn = jump = -1
+	uncounted = 0
+	for (j = 1; j <= 4; j++) {
+		for (t in left)
+			delete left[t]
+		for (t in requests)
+			left[t] = requests[t]
+		sum = 0
+		back = -1
+		backs = 0
+		for (i = 1; i <= count[j]; i++) {
+			t = track[j, i]
+			move = t - track[j, i - 1]
+			sum += abs(move)
+			if (j >= 3 && left[t] > 0)
+				left[t]--
+			else if (j >= 3 && t != 0 && t != tracks - 1)
+				refuse(sprintf("%s visits track %d, which is no request, where only the edges of the disk, 0 and %d, are visited so (is -t %d right?)", name[j], t, tracks - 1, tracks))
+			if (move * ahead < 0) {
+				if (back < 0)
+					back = i - 1
+				backs++
+			} else if (j == 3 && move * ahead > 0 && back >= 0)
+				refuse(sprintf("SCAN reverses twice, after step %d and after step %d: is -w %s the way it sweeps first?", back, i - 1, way))
+		}
+		if (j == 3)
+			turn = back
+		if (j == 4) {
+			if (backs > 1)
+				refuse(sprintf("C-SCAN moves against its sweep %d times, where it jumps back at most once: is -w %s the way it sweeps first?", backs, way))
+			jump = back
+			if (jump >= 0 && sum != total[j] && sum - abs(track[j, jump + 1] - track[j, jump]) == total[j]) {
+				sum = total[j]
+				uncounted = 1
+			}
+		}
+		if (sum != total[j])
+			refuse(sprintf("%s: the moves from track %d add up to %d%s, the report says %d (is the start track -s %d?)", \
+			    name[j], start, sum, j == 4 && jump >= 0 ? sprintf(", %d without the jump", sum - abs(track[j, jump + 1] - track[j, jump])) : "", \
+			    total[j], start))
+		if (count[j] > steps)
+			steps = count[j]
 	}
-	print "# Head movement of the four policies on the built-in queue, read"
-	print "# off the program'\''s reports: the track under the head after each"
-	print "# step, step 0 being the start."
+	print "# Head movement of the four policies, read off the program'\''s reports:"
+	print "# the track under the head after each move, row 0 being the start"
+	print "# track, \"-\" once a route has ended.  The disk'\''s tracks, the way the"
+	print "# sweeps go first, the row at which SCAN turns and the row from which"
+	print "# C-SCAN jumps back (-1: none), and whether that jump counts:"
+	printf "# tracks %d\n# way %s\n# turn %d\n# jump %d %s\n", tracks, way, turn, jump, uncounted ? "uncounted" : "counted"
 	printf "# step"
 	for (j = 1; j <= p; j++)
 		printf " %s", name[j]
 	printf "\n"
-	for (i = 0; i <= count; i++) {
+	for (i = 0; i <= steps; i++) {
 		printf "%d", i
 		for (j = 1; j <= p; j++)
-			printf " %d", track[j, i]
+			printf(i <= count[j] ? " %d" : " -", track[j, i])
 		printf "\n"
 	}
 	printf "# total"
@@ -99,41 +213,148 @@ rm -f "$err"
 mv "$dir/head-movement.dat.new" "$dir/head-movement.dat"
 $data_only && exit 0
 
-# The names and totals go into the panels' titles, from the data file; the
-# step at which SCAN turns and C-SCAN returns are marked.
+# The names and totals go into the panels' titles from the data file.
+data=$dir/head-movement.dat
 field() {
-	awk -v key="$1" '$2 == key { $1 = $2 = ""; sub(/^ +/, ""); print }' \
-	    "$dir/head-movement.dat"
+	awk -v key="$1" '$2 == key { $1 = $2 = ""; sub(/^ +/, ""); print }' "$data"
 }
-# The first step after which the head moves down in column c, its track
-# and the track it moves to; -1 0 0 when the head never moves down.
-down_from() {
-	awk -v c="$1" '!/^#/ { if (n && $c < last && found == "") found = n - 1 " " last " " $c; last = $c; n++ }
-	    END { print (found == "" ? "-1 0 0" : found) }' "$dir/head-movement.dat"
-}
-steps=$(awk '!/^#/ { n = $1 } END { print n }' "$dir/head-movement.dat")
+steps=$(awk '!/^#/ { n = $1 } END { print n }' "$data")
 # Where each track label goes clear of the lines: above a peak, below a
 # valley, up on the left where the path climbs through, up on the right
-# where it falls through.
-awk '!/^#/ { for (c = 2; c <= NF; c++) t[c, $1] = $c; n = $1; cols = NF }
+# where it falls through.  Then where the marks go: SCAN's turn beside
+# the turn, C-SCAN's return beside its dashed line, and the words for the
+# grey beyond the edges in a corner of each panel: each at the first of
+# its places, tried in turn, where its box, in the panel's pixels as
+# head-movement.gp draws them, meets no line, no track label and no edge
+# of the panel.  Written as gnuplot's variables, in the data's units.
+awk -v labels="$dir/head-movement.labels" '
+/^# tracks / { tracks = $3 }
+/^# way / { down = $3 == "down" }
+/^# turn / { turn = $3 }
+/^# jump / { jump = $3; uncounted = $4 == "uncounted" }
+/^#/ { next }
+{ for (c = 2; c <= NF; c++) if ($c != "-") { t[c, $1] = $c; n[c] = $1 }; cols = NF; steps = $1 }
+function px(x) { return (x + 0.6) / (steps + 1.2) * width }
+function py(y) { return (y + 0.15 * tracks) / (tracks - 1 + 0.33 * tracks) * height }
+function dx(x) { return x / width * (steps + 1.2) - 0.6 }
+function dy(y) { return y / height * (tracks - 1 + 0.33 * tracks) - 0.15 * tracks }
+function box(x0, y0, x1, y1) { boxes++; bx0[boxes] = x0; by0[boxes] = y0; bx1[boxes] = x1; by1[boxes] = y1 }
+function meets(a, b, c, d) { return a < d && c < b }
+# Whether the segment from (x0, y0) to (x1, y1) crosses the box, by
+# clipping it to the box.
+function crosses(x0, y0, x1, y1, l, b, r, u,   lo, hi, k, dd, q, e, f) {
+	lo = 0; hi = 1
+	for (k = 1; k <= 4; k++) {
+		if (k == 1) { dd = -(x1 - x0); q = x0 - l }
+		if (k == 2) { dd = x1 - x0; q = r - x0 }
+		if (k == 3) { dd = -(y1 - y0); q = y0 - b }
+		if (k == 4) { dd = y1 - y0; q = u - y0 }
+		if (dd == 0) {
+			if (q < 0)
+				return 0
+		} else {
+			f = q / dd
+			if (dd < 0 && f > lo) lo = f
+			if (dd > 0 && f < hi) hi = f
+		}
+	}
+	return lo <= hi
+}
+# Whether the box l b r u, with room around it, is clear in column c.
+function clear(c, l, b, r, u,   i, k) {
+	l -= 3; b -= 3; r += 3; u += 3
+	if (l < 0 || b < 0 || r > width || u > height)
+		return 0
+	for (i = 1; i <= n[c]; i++)
+		if (crosses(px(i - 1), py(t[c, i - 1]), px(i), py(t[c, i]), l, b, r, u))
+			return 0
+	for (k = 1; k <= boxes; k++)
+		if (meets(l, r, bx0[k], bx1[k]) && meets(b, u, by0[k], by1[k]))
+			return 0
+	return 1
+}
+# Marks the track labels and the grey words of column c as boxes.
+function panel(c,   i, x, y, w) {
+	boxes = 0
+	width = c % 2 == 0 ? 366 : 387
+	height = 278
+	for (i = 0; i <= n[c]; i++) {
+		x = px(i); y = py(t[c, i]); w = 7 * length(t[c, i])
+		if (where[c, i] == 1) box(x - w / 2, y + 3, x + w / 2, y + 17)
+		if (where[c, i] == 2) box(x - w / 2, y - 18, x + w / 2, y - 4)
+		if (where[c, i] == 3) box(x - 7 - w, y, x - 7, y + 14)
+		if (where[c, i] == 4) box(x + 7, y, x + 7 + w, y + 14)
+	}
+	# The grey words: 126 by 16 pixels in a corner of either grey band.
+	for (k = 1; k <= 4; k++) {
+		gx = k % 2 ? 0.98 : 0.02
+		gy = k <= 2 ? 0.955 : 0.045
+		l = gx * width - (k % 2 ? 126 : 0)
+		y = gy * height
+		if (clear(c, l, y - 8, l + 126, y + 8) || k == 4)
+			break
+	}
+	box(l, y - 8, l + 126, y + 8)
+	grey_x[c] = gx; grey_y[c] = gy
+}
 END {
 	for (c = 2; c <= cols; c++)
-		for (i = 0; i <= n; i++) {
+		for (i = 0; i <= n[c]; i++) {
 			y = t[c, i]
 			from = i > 0 ? t[c, i - 1] - y : 0
-			to = i < n ? t[c, i + 1] - y : 0
+			to = i < n[c] ? t[c, i + 1] - y : 0
 			if (from <= 0 && to <= 0)
-				where = 1
+				where[c, i] = 1
 			else if (from >= 0 && to >= 0)
-				where = 2
+				where[c, i] = 2
 			else
-				where = from < 0 ? 3 : 4
-			print c, i, y, where
+				where[c, i] = from < 0 ? 3 : 4
+			print c, i, y, where[c, i] >labels
 		}
-}' "$dir/head-movement.dat" >"$dir/head-movement.labels"
-set -- $(down_from 4) $(down_from 5)
-gnuplot -e "datafile='$dir/head-movement.dat'; labelfile='$dir/head-movement.labels'; names='$(field step)'; totals='$(field total)'; averages='$(field average)'; steps=$steps; start=$start; turn=$1; turn_track=$2; back=$4; back_track=$5; back_next=$6" \
+	for (c = 2; c <= cols; c++)
+		panel(c)
+	# SCAN turns at a peak when it sweeps up first, at a valley when down:
+	# the mark first beside it away from the lines, 70 by 18 pixels.
+	turn_x = turn_y = 0; turn_right = 1
+	if (turn >= 0) {
+		panel(4)
+		x = px(turn); y = py(t[4, turn]); out = down ? -1 : 1
+		for (k = 1; k <= 8; k++) {
+			right = k % 2
+			h = y + out * (k <= 2 ? 8 : k <= 4 ? -8 : k <= 6 ? 22 : -22)
+			l = right ? x + 12 : x - 82
+			if (clear(4, l, h - 9, l + 70, h + 9))
+				break
+		}
+		if (k > 8) { right = 1; h = y + out * 8; l = x + 12 }
+		turn_x = dx(right ? l : l + 70); turn_y = dy(h); turn_right = right
+	}
+	# C-SCAN'\''s return beside its dashed line, one line of 85 pixels, or two
+	# of 145 when it is not counted.
+	jump_x = jump_y = jump_y2 = 0; jump_right = 1
+	if (jump >= 0) {
+		panel(5)
+		x0 = px(jump); y0 = py(t[5, jump]); x1 = px(jump + 1); y1 = py(t[5, jump + 1])
+		w = uncounted ? 145 : 85; tall = uncounted ? 36 : 18
+		split("0.5 0.4 0.6 0.3 0.7 0.2 0.8", fraction, " ")
+		found = 0
+		for (f = 1; f <= 7 && !found; f++)
+			for (right = 1; right >= 0 && !found; right--) {
+				x = x0 + fraction[f] * (x1 - x0); y = y0 + fraction[f] * (y1 - y0)
+				l = right ? x + 8 : x - 8 - w
+				found = clear(5, l, y - tall / 2, l + w, y + tall / 2)
+			}
+		if (!found) { right = 1; x = (x0 + x1) / 2; y = (y0 + y1) / 2; l = x + 8 } else right++
+		jump_x = dx(right ? l : l + w); jump_right = right
+		jump_y = dy(uncounted ? y + 9 : y); jump_y2 = dy(y - 9)
+	}
+	printf "turn_x=%.3f; turn_y=%.3f; turn_right=%d; ", turn_x, turn_y, turn_right
+	printf "back_x=%.3f; back_y=%.3f; back_y2=%.3f; back_right=%d; ", jump_x, jump_y, jump_y2, jump_right
+	printf "grey_x=\"%s %s %s %s\"; grey_y=\"%s %s %s %s\"; ", grey_x[2], grey_x[3], grey_x[4], grey_x[5], grey_y[2], grey_y[3], grey_y[4], grey_y[5]
+	printf "tracks=%d; down=%d; turn=%d; back=%d; uncounted=%d\n", tracks, down, turn, jump, uncounted
+}' "$data" >"$dir/head-movement.marks"
+gnuplot -e "datafile='$data'; labelfile='$dir/head-movement.labels'; names='$(field step)'; totals='$(field total)'; averages='$(field average)'; steps=$steps; start=$start; $(cat "$dir/head-movement.marks")" \
     "$top/docs/head-movement.gp" |
     sed 's/font-family="sans"/font-family="Microsoft YaHei, PingFang SC, Noto Sans CJK SC, Source Han Sans SC, sans-serif"/g' \
     >"$dir/head-movement.svg"
-rm -f "$dir/head-movement.labels"
+rm -f "$dir/head-movement.labels" "$dir/head-movement.marks"

@@ -6,7 +6,8 @@
 #   reports now, byte for byte.
 # - The chart shows that data: every title with its total and average,
 #   every track label of every step, and the marks of SCAN's turn and
-#   C-SCAN's return are texts of the drawing.  Where gnuplot is installed,
+#   C-SCAN's return (and that it is not counted) where the data has them
+#   are texts of the drawing.  Where gnuplot is installed,
 #   the chart drawn now is the committed one byte for byte when the same
 #   gnuplot release drew both; after another release it holds the same
 #   texts, and the drawing's geometry is not compared.
@@ -74,11 +75,26 @@ BEGIN { split("先来先服务 最短寻道时间优先 扫描算法 循环扫�
 /^# step/ { for (j = 3; j <= NF; j++) name[j - 2] = $j; p = NF - 2; next }
 /^# total/ { for (j = 3; j <= NF; j++) total[j - 2] = $j; next }
 /^# average/ { for (j = 3; j <= NF; j++) average[j - 2] = $j; next }
+/^# turn / { turn = $3 >= 0; next }
+/^# jump / { back = $3 >= 0; uncounted = $4 == "uncounted"; next }
 /^#/ { next }
-{ n = $1; for (j = 2; j <= NF; j++) { track[j - 1, n] = $j; print $j >wanted } }
+{
+	for (j = 2; j <= NF; j++)
+		if ($j != "-") {
+			track[j - 1, $1] = $j
+			moves[j - 1] = $1
+			print $j >wanted
+		}
+}
 END {
-	print "折返 turn" >wanted
-	print "返回 return" >wanted
+	if (turn)
+		print "折返 turn" >wanted
+	if (back)
+		print "返回 return" >wanted
+	if (back && uncounted)
+		print "不计入 not counted" >wanted
+	# FIFO moves once to each request.
+	requests = moves[1]
 	for (j = 1; j <= p; j++) {
 		print name[j] " " cn[j] >wanted
 		print "总长 total " total[j] "，平均 average " average[j] >wanted
@@ -86,7 +102,7 @@ END {
 		steps = ""
 		print "| 被访问的下一个磁道号 | 移动距离（磁道数） |" >chinese
 		print "|---:|---:|" >chinese
-		for (i = 1; i <= n; i++) {
+		for (i = 1; i <= moves[j]; i++) {
 			d = track[j, i] - track[j, i - 1]
 			d = d < 0 ? -d : d
 			order = order (i > 1 ? ", " : "") track[j, i]
@@ -96,7 +112,7 @@ END {
 		printf "| 寻道总长度 | %d |\n", total[j] >chinese
 		printf "| 平均寻道长度 | %s |\n\n", average[j] >chinese
 		printf "| %s | %s | %d | %s |\n\n", name[j], order, total[j], average[j] >>both
-		printf "    %s = %d\n    %d / %d = %s\n\n", steps, total[j], total[j], n, average[j] >>both
+		printf "    %s = %d\n    %d / %d = %s\n\n", steps, total[j], total[j], requests, average[j] >>both
 	}
 }' "$data"
 

@@ -1,28 +1,44 @@
 # The four head paths, two panels a row, in Chinese and English: track
 # against step, from the start track at step 0, grey beyond the disk's
-# edges, tracks 0 and 199.  SCAN's turn and C-SCAN's return are marked.  Called by
-# chart.sh with datafile, labelfile, names, totals, averages, steps, start,
-# turn and turn_track (the step and track where SCAN turns), back,
-# back_track and back_next (where C-SCAN's return begins and ends) set; a
-# step of -1 means there is none.  Each line of labelfile holds a policy's
-# column, a step, its track and where its label goes clear of the lines:
-# 1 above, 2 below, 3 up on the left, 4 up on the right.
+# edges, tracks 0 and tracks-1.  SCAN's turn and C-SCAN's return are
+# marked.  Called by chart.sh with datafile, labelfile, names, totals,
+# averages, steps, start, tracks and down (1 when the sweeps go down
+# first) set; turn, the step where SCAN turns, and back, the step where
+# C-SCAN's return begins (-1 for none); turn_x, turn_y, back_x, back_y
+# and back_y2 (its second line), where their marks go, turn_right and
+# back_right (1: the mark begins there, 0: it ends there); uncounted (1
+# when the return is not counted in C-SCAN's total); and grey_x and
+# grey_y, the corner of each panel for the words on its grey.  Each line
+# of labelfile holds a policy's column, a step, its track and where its
+# label goes clear of the lines: 1 above, 2 below, 3 up on the left, 4 up
+# on the right.
 
 set terminal svg size 960,900 noenhanced font "sans,14" background rgb "white"
 set encoding utf8
 colours = "#1f77b4 #d62728 #2ca02c #9467bd"
 chinese = "先来先服务 最短寻道时间优先 扫描算法 循环扫描算法"
+last = tracks - 1
+set datafile missing "-"
 set multiplot layout 2,2 \
-    title sprintf("磁头移动轨迹：从 %d 号磁道开始（磁道 0 至 199）\nHead movement from track %d, tracks 0 to 199", start, start)
+    title sprintf("磁头移动轨迹：从 %d 号磁道开始（磁道 0 至 %d%s）\nHead movement from track %d, tracks 0 to %d%s", \
+    start, last, down ? "，先向磁道号减小的方向扫描" : "", start, last, down ? ", sweeping down first" : "")
 set xrange [-0.6:steps + 0.6]
-set yrange [-30:235]
+# Room below track 0 and above the last track for the labels, in the
+# disk's scale; a tick every 1, 2, 2.5 or 5 times a power of ten, about
+# five to the disk, none too near the last track, which has its own.
+set yrange [-0.15 * tracks:last + 0.18 * tracks]
 set xtics 0,1,steps
-set ytics 0,50,150
-set ytics add ("199" 199)
-# Beyond the disk's edges, tracks 0 and 199, the background is grey.
+rough = tracks / 5.0
+power = 10 ** floor(log10(rough))
+ratio = rough / power
+step = power * (ratio <= 1 ? 1 : ratio <= 2 ? 2 : ratio <= 2.5 && power >= 10 ? 2.5 : ratio <= 5 ? 5 : 10)
+step = step < 1 ? 1 : step
+if (last - 0.4 * step >= 0) { set ytics 0,step,last - 0.4 * step } else { set ytics ("0" 0) }
+set ytics add (sprintf("%d", last) last)
+# Beyond the disk's edges, tracks 0 and last, the background is grey.
 set style textbox opaque fillcolor rgb "#e8e8e8" noborder
 set style textbox 2 opaque fillcolor rgb "white" noborder
-set object 1 rect from graph 0, first 199 to graph 1, graph 1 behind fillcolor rgb "#e8e8e8" fillstyle solid noborder
+set object 1 rect from graph 0, first last to graph 1, graph 1 behind fillcolor rgb "#e8e8e8" fillstyle solid noborder
 set object 2 rect from graph 0, graph 0 to graph 1, first 0 behind fillcolor rgb "#e8e8e8" fillstyle solid noborder
 set grid
 set border 15
@@ -34,12 +50,26 @@ do for [p = 1:4] {
 	if (p % 2 == 1) { set ylabel "磁道号 track" } else { unset ylabel }
 	set title sprintf("%s %s\n总长 total %s，平均 average %s", word(names, p), word(chinese, p), word(totals, p), word(averages, p))
 	unset label
-	set label 3 "磁盘之外 off the disk" at graph 0.98, graph 0.955 right font ",12" textcolor rgb "#555555" boxed
+	if (word(grey_x, p) + 0 > 0.5) {
+		set label 3 "磁盘之外 off the disk" at graph word(grey_x, p) + 0, graph word(grey_y, p) + 0 right font ",12" textcolor rgb "#555555" boxed
+	} else {
+		set label 3 "磁盘之外 off the disk" at graph word(grey_x, p) + 0, graph word(grey_y, p) + 0 left font ",12" textcolor rgb "#555555" boxed
+	}
 	if (p == 3 && turn >= 0) {
-		set label 1 "折返 turn" at turn, turn_track left offset 1.5,0 textcolor rgb word(colours, p) boxed bs 2
+		if (turn_right) {
+			set label 1 "折返 turn" at turn_x, turn_y left textcolor rgb word(colours, p) boxed bs 2
+		} else {
+			set label 1 "折返 turn" at turn_x, turn_y right textcolor rgb word(colours, p) boxed bs 2
+		}
 	}
 	if (p == 4 && back >= 0) {
-		set label 2 "返回 return" at back + 0.5, (back_track + back_next) / 2.0 left offset 0.8,0 textcolor rgb word(colours, p) boxed bs 2
+		if (back_right) {
+			set label 2 "返回 return" at back_x, back_y left textcolor rgb word(colours, p) boxed bs 2
+			if (uncounted) { set label 4 "不计入 not counted" at back_x, back_y2 left textcolor rgb word(colours, p) boxed bs 2 }
+		} else {
+			set label 2 "返回 return" at back_x, back_y right textcolor rgb word(colours, p) boxed bs 2
+			if (uncounted) { set label 4 "不计入 not counted" at back_x, back_y2 right textcolor rgb word(colours, p) boxed bs 2 }
+		}
 	}
 	if (p == 4 && back >= 0) {
 		plot datafile using 1:($1 <= back ? track(p) : NaN) with linespoints lw 2 pt 7 ps 0.8 lc rgb word(colours, p), \
