@@ -461,18 +461,17 @@ counted(int k)
 	return !UNCOUNTED_RETURN || k != jump;
 }
 
+/* Adds up the moves of the route, from START to each track in turn. */
 static void
 add_seeks(void)
 {
-	int i;
+	int k;
 
-	for (i = 0; i < visits - 1; i++) {
-		length = distance(finish[i], finish[i + 1]);
-		if (counted(i + 1))
+	for (k = 0; k < visits; k++) {
+		length = distance(k > 0 ? finish[k - 1] : START, finish[k]);
+		if (counted(k))
 			sum = sum + length;
 	}
-	if (counted(0))
-		sum = sum + distance(START, finish[0]);
 }
 
 static void
