@@ -14,7 +14,8 @@
 # screen's last line.
 #
 # usage: terminal.sh [-l] work-dir command...
-# The command, with any emulator in front, runs the program.
+# The command, with any emulator in front, runs the program.  CMAKE names
+# cmake.
 
 set -u
 . "$(dirname "$0")/helpers.sh"
@@ -108,7 +109,7 @@ fi
 wait_for "$prompt" 1 || fail "no prompt on the screen"
 printf '%s\n%s\n' "$menu" "$prompt" >"$work/menu.txt"
 grep -v '^$' "$screen" | head -n 9 >"$work/shown.txt"
-cmp -s "$work/menu.txt" "$work/shown.txt" ||
+compare "$work/menu.txt" "$work/shown.txt" >&2 ||
 	fail "the screen does not begin with the menu and the prompt"
 
 reply='操作有误，请重新输入：'
