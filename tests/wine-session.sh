@@ -9,7 +9,8 @@
 #       newline: the first test runs on a prefix that is whole and a
 #       server that runs the program
 #   wine-session.sh stop
-#       stops that server and its helpers
+#       stops that server and its helpers, and fails with what the server
+#       wrote on its standard error, if anything
 #
 # Wine's first run makes the prefix: wineboot fills the registry and
 # installs wine.inf while services, the device manager and the desktop
@@ -40,7 +41,7 @@ start)
 		exit 1
 	fi
 
-	"$WINESERVER" -p </dev/null >/dev/null 2>&1
+	"$WINESERVER" -p </dev/null >/dev/null 2>"$work/server.log"
 	printf '0\n' >"$work/zero.txt"
 	convert "$transcript" "$work/expected.txt" "$encoding" "$newline"
 	status=0
@@ -58,6 +59,14 @@ start)
 	;;
 stop)
 	"$WINESERVER" -k 2>/dev/null || :
+	# The server tells only its own standard error why it ended a client,
+	# which then exits with status 1 and no word of its own.
+	log=$WINEPREFIX.start/server.log
+	if [ -s "$log" ]; then
+		echo "wine-session: the wineserver reported:" >&2
+		cat "$log" >&2
+		exit 1
+	fi
 	;;
 *)
 	echo "usage: wine-session.sh start transcript encoding newline" \
