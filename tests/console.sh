@@ -173,9 +173,8 @@ expect stderr-to-file each-policy 1 2 3 4 0
 row stderr-to-file 0 '1{enter}2{enter}3{enter}4{enter}0{enter}' \
     cmd /c "$run" '2>stderr.txt'
 if [ ! -e "$work/stderr.txt" ] || [ -s "$work/stderr.txt" ]; then
-	echo "console: stderr-to-file: stderr.txt is not there and empty:" >&2
+	fail stderr-to-file "$work/stderr.txt is not there and empty"
 	cat "$work/stderr.txt" >&2
-	failed=1
 fi
 
 expect ctrl-z-line eof-after-newline 2 "$more"
@@ -206,8 +205,7 @@ convert "$work/long-line.txt" "$work/long-line.expected" "$encoding" \
 printf '%s\n' "$more" >"$work/long-line.want"
 row long-line 0 "$line{enter}" cmd /c "$run" '>long-line.out'
 if ! compare "$work/long-line.expected" "$work/long-line.out" >&2; then
-	echo "console: long-line: the output in $work/long-line.out differs" >&2
-	failed=1
+	fail long-line "the output in $work/long-line.out differs"
 fi
 
 expect read-error zero-ends
