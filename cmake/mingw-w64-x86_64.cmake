@@ -12,9 +12,27 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
+# Wine maps its shared user data at the fixed address 0x7ffe0000.  Without
+# Wine's preloader, which Debian does not ship, the kernel may already have
+# put the loader's heap there, since it places the heap of the wine64
+# loader (linked at 0x7d000000) anywhere in the gigabyte above it; that run
+# then exits with status 1 before the program starts, about once in 5000
+# starts.  Run with address randomization off, the heap follows the loader
+# and the address is always free.  Where the personality cannot be changed
+# (some container sandboxes refuse it), Wine runs as it is.
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
   find_program(disk_wine NAMES wine64 wine PATHS /usr/lib/wine)
-  if(disk_wine)
+  find_program(disk_setarch setarch)
+  if(disk_wine AND disk_setarch)
+    execute_process(
+      COMMAND "${disk_setarch}" "${CMAKE_HOST_SYSTEM_PROCESSOR}" -R true
+      RESULT_VARIABLE disk_setarch_status OUTPUT_QUIET ERROR_QUIET)
+    if(disk_setarch_status EQUAL 0)
+      set(CMAKE_CROSSCOMPILING_EMULATOR
+        "${disk_setarch}" "${CMAKE_HOST_SYSTEM_PROCESSOR}" -R "${disk_wine}")
+    endif()
+  endif()
+  if(disk_wine AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
     set(CMAKE_CROSSCOMPILING_EMULATOR "${disk_wine}")
   endif()
 endif()
