@@ -1,7 +1,9 @@
 # How the compiler is told to write the program's UTF-8 string literals in
-# the encoding of the console.  A flag set counts only when a literal really
-# comes out in that encoding: the long dash is E2 80 94 in UTF-8 and A1 AA
-# in GBK.
+# the encoding of the bytes the program writes to a terminal, a pipe or a
+# file.  (A Windows console is written in UTF-16, turned from these bytes
+# by the program, and shows the texts in either encoding.)  A flag set
+# counts only when a literal really comes out in that encoding: the long
+# dash is E2 80 94 in UTF-8 and A1 AA in GBK.
 
 include(CheckCXXSourceCompiles)
 
