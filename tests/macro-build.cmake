@@ -25,15 +25,7 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 list(JOIN compile " " line)
 if(EXPECT STREQUAL "compile")
-  execute_process(COMMAND ${compile} -fsyntax-only "${SOURCE}"
-    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  if(status STREQUAL "0")
-    message(FATAL_ERROR "'${line}' built the source, and should have refused it")
-  endif()
-  if(NOT output MATCHES "${MESSAGE}")
-    message(FATAL_ERROR "'${line}' refused the source, but without "
-      "'${MESSAGE}':\n${output}")
-  endif()
+  expect_failure("${compile};-fsyntax-only;${SOURCE}" "${MESSAGE}")
   return()
 endif()
 

@@ -21,6 +21,22 @@ function(script_command out)
   set(${out} "${words}" PARENT_SCOPE)
 endfunction()
 
+# Runs command, a list, which must fail: its exit status must not be 0,
+# and what it writes on either output must match the regular expression
+# message.
+function(expect_failure command message)
+  execute_process(COMMAND ${command}
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  list(JOIN command " " line)
+  if(status STREQUAL "0")
+    message(FATAL_ERROR "'${line}' succeeded, and should have failed:\n${output}")
+  endif()
+  if(NOT output MATCHES "${message}")
+    message(FATAL_ERROR "'${line}' failed (${status}), but without the message "
+      "'${message}':\n${output}")
+  endif()
+endfunction()
+
 # Writes to out the bytes that a build in encoding (UTF-8 or GBK) with line
 # ends newline (LF or CRLF) must write for the UTF-8, LF text in source.
 function(transcript_expected source out encoding newline)
