@@ -80,11 +80,12 @@ menu='————————————————————————�
 [0] 退出程序'
 
 # A shell in the terminal starts the program, as a person would, and
-# notes its exit status.
+# notes its exit status, on a line of its own on the screen too.
 {
 	quote "$@"
 	[ -n "$input" ] && printf '<%s' "$(quote "$input")"
-	printf '\necho $? >%s\nsleep 60\n' "$(quote "$work/status")"
+	printf '\nstatus=$?\nprintf "\\n[exit %%s]\\n" $status\n'
+	printf 'echo $status >%s\nsleep 60\n' "$(quote "$work/status")"
 } >"$work/session.sh"
 LC_ALL=C.UTF-8 tmux_ new-session -d -s disk -x 100 -y 80 \
     "sh $(quote "$work/session.sh")" || fail "tmux cannot start"
@@ -99,7 +100,17 @@ ended() {
 if [ -n "$input" ]; then
 	ended "at the end of its session"
 	capture
-	[ "$(grep -v '^$' "$screen" | tail -n 1)" = "$prompt" ] ||
+	# What comes after the status line was written once the program had
+	# ended: Wine's processes may still print as they end.  It is shown,
+	# not compared.
+	awk '/^\[exit [0-9]+\]$/ { ended = 1; next } ended' "$screen" \
+	    >"$work/after.txt"
+	if grep -q '[^[:space:]]' "$work/after.txt"; then
+		echo "terminal: written after the program ended:" >&2
+		cat "$work/after.txt" >&2
+	fi
+	[ "$(awk '/^\[exit [0-9]+\]$/ { exit } $0 != ""' "$screen" |
+	    tail -n 1)" = "$prompt" ] ||
 		fail "the screen does not end in the prompt"
 	tmux_ kill-server
 	echo "terminal: ok"
