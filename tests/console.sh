@@ -159,13 +159,14 @@ row() {
 	tmux_ kill-session -t "$case"
 	# The screen ends with the shell's status line.  What comes after it
 	# was written once the command had ended, so by none of the program's
-	# code: Wine's processes may still print as they end ("wine client
-	# error:..."), which is shown but not compared.
+	# code: Wine's processes may still print as they end, which is shown
+	# but not compared.
+	without_wine_noise "$work/$case.capture" "$work/$case.clean"
 	awk -v screen="$work/$case.screen" -v after="$work/$case.after" '
 		ended { print >after; next }
 		{ print >screen }
 		/^\[exit [0-9]+\]$/ { ended = 1; printf "" >after }
-	' "$work/$case.capture"
+	' "$work/$case.clean"
 	if [ -s "$work/$case.after" ] && grep -q '[^[:space:]]' "$work/$case.after"
 	then
 		echo "console: $case: written on the console after the command" \

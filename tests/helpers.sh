@@ -35,3 +35,30 @@ compare() {
 session() {
 	sh "$helpers/write-session.sh" "$1" "$2"
 }
+
+# without_wine_noise screen out: writes to out the screen in the file
+# screen without what Wine prints on the console when a thread of a
+# process that is ending loses its server, "wine client error:4bc: " and
+# the reason ("read: Bad file descriptor"), which the process's end mostly
+# cuts short, so that the next text follows on the same line (a terminal's
+# screen drops the blank at the end of a line).  What it
+# takes out it shows on standard error.  The program never writes this.
+without_wine_noise() {
+	awk '
+		function noise(text) {
+			print "Wine wrote on the console: \"" text "\"" >"/dev/stderr"
+		}
+		/^wine client error:[0-9a-f]+: ?(((wakeup )?(read|write)|sendmsg|recvmsg|pipe): .*)?$/ {
+			noise($0)
+			next
+		}
+		{
+			line = $0
+			while (match(line, /wine client error:[0-9a-f]+:( |$)/)) {
+				noise(substr(line, RSTART, RLENGTH))
+				line = substr(line, 1, RSTART - 1) \
+				    substr(line, RSTART + RLENGTH)
+			}
+			print line
+		}' "$1" >"$2"
+}

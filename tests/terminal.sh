@@ -103,13 +103,14 @@ if [ -n "$input" ]; then
 	# What comes after the status line was written once the program had
 	# ended: Wine's processes may still print as they end.  It is shown,
 	# not compared.
-	awk '/^\[exit [0-9]+\]$/ { ended = 1; next } ended' "$screen" \
+	without_wine_noise "$screen" "$work/clean.txt"
+	awk '/^\[exit [0-9]+\]$/ { ended = 1; next } ended' "$work/clean.txt" \
 	    >"$work/after.txt"
 	if grep -q '[^[:space:]]' "$work/after.txt"; then
 		echo "terminal: written after the program ended:" >&2
 		cat "$work/after.txt" >&2
 	fi
-	[ "$(awk '/^\[exit [0-9]+\]$/ { exit } $0 != ""' "$screen" |
+	[ "$(awk '/^\[exit [0-9]+\]$/ { exit } $0 != ""' "$work/clean.txt" |
 	    tail -n 1)" = "$prompt" ] ||
 		fail "the screen does not end in the prompt"
 	tmux_ kill-server
