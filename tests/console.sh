@@ -157,22 +157,7 @@ row() {
 	wait_until 300 test -s "$work/$case.status"
 	tmux_ capture-pane -p -J -t "$case" >"$work/$case.capture"
 	tmux_ kill-session -t "$case"
-	# The screen ends with the shell's status line.  What comes after it
-	# was written once the command had ended, so by none of the program's
-	# code: Wine's processes may still print as they end, which is shown
-	# but not compared.
-	without_wine_noise "$work/$case.capture" "$work/$case.clean"
-	awk -v screen="$work/$case.screen" -v after="$work/$case.after" '
-		ended { print >after; next }
-		{ print >screen }
-		/^\[exit [0-9]+\]$/ { ended = 1; printf "" >after }
-	' "$work/$case.clean"
-	if [ -s "$work/$case.after" ] && grep -q '[^[:space:]]' "$work/$case.after"
-	then
-		echo "console: $case: written on the console after the command" \
-		    "ended:" >&2
-		lines "$work/$case.after" >&2
-	fi
+	session_screen "$work/$case.capture" "$work/$case.screen" "console: $case"
 	if [ ! -s "$work/$case.status" ]; then
 		fail "$case" "the program did not end"
 	elif [ "$(cat "$work/$case.status")" != "$status" ]; then

@@ -36,29 +36,40 @@ session() {
 	sh "$helpers/write-session.sh" "$1" "$2"
 }
 
-# without_wine_noise screen out: writes to out the screen in the file
-# screen without what Wine prints on the console when a thread of a
-# process that is ending loses its server, "wine client error:4bc: " and
-# the reason ("read: Bad file descriptor"), which the process's end mostly
-# cuts short, so that the next text follows on the same line (a terminal's
-# screen drops the blank at the end of a line).  What it
-# takes out it shows on standard error.  The program never writes this.
-without_wine_noise() {
-	awk '
-		function noise(text) {
-			print "Wine wrote on the console: \"" text "\"" >"/dev/stderr"
+# session_screen capture screen label: writes to screen the terminal's
+# screen in the file capture up to the shell's status line "[exit N]",
+# which ends a session, without what Wine prints on the console when a
+# thread of a process that is ending loses its server: "wine client
+# error:4bc: " and its reason ("sendmsg: Socket operation on non-socket"),
+# which the process's end mostly cuts short, so that the next text follows
+# on the same line (a screen drops the blank at the end of a line).  What
+# comes after the status line was written once the command had ended.
+# The program writes neither; both are shown on standard error after
+# label, not kept.
+session_screen() {
+	awk -v label="$3" '
+		function show(what, text) {
+			print label ": " what ": \"" text "\"" >"/dev/stderr"
+		}
+		ended {
+			if ($0 ~ /[^ \t]/)
+				show("written after the command ended", $0)
+			next
 		}
 		/^wine client error:[0-9a-f]+: ?(((wakeup )?(read|write)|sendmsg|recvmsg|pipe): .*)?$/ {
-			noise($0)
+			show("Wine wrote on the console", $0)
 			next
 		}
 		{
 			line = $0
 			while (match(line, /wine client error:[0-9a-f]+:( |$)/)) {
-				noise(substr(line, RSTART, RLENGTH))
+				show("Wine wrote on the console",
+				    substr(line, RSTART, RLENGTH))
 				line = substr(line, 1, RSTART - 1) \
 				    substr(line, RSTART + RLENGTH)
 			}
 			print line
+			if (line ~ /^\[exit [0-9]+\]$/)
+				ended = 1
 		}' "$1" >"$2"
 }

@@ -100,18 +100,9 @@ ended() {
 if [ -n "$input" ]; then
 	ended "at the end of its session"
 	capture
-	# What comes after the status line was written once the program had
-	# ended: Wine's processes may still print as they end.  It is shown,
-	# not compared.
-	without_wine_noise "$screen" "$work/clean.txt"
-	awk '/^\[exit [0-9]+\]$/ { ended = 1; next } ended' "$work/clean.txt" \
-	    >"$work/after.txt"
-	if grep -q '[^[:space:]]' "$work/after.txt"; then
-		echo "terminal: written after the program ended:" >&2
-		cat "$work/after.txt" >&2
-	fi
-	[ "$(awk '/^\[exit [0-9]+\]$/ { exit } $0 != ""' "$work/clean.txt" |
-	    tail -n 1)" = "$prompt" ] ||
+	session_screen "$screen" "$work/session.txt" terminal
+	[ "$(grep -v '^$' "$work/session.txt" | tail -n 2)" = \
+	    "$(printf '%s\n[exit 0]' "$prompt")" ] ||
 		fail "the screen does not end in the prompt"
 	tmux_ kill-server
 	echo "terminal: ok"
