@@ -23,16 +23,16 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
   find_program(disk_wine NAMES wine64 wine PATHS /usr/lib/wine)
   find_program(disk_setarch setarch)
-  if(disk_wine AND disk_setarch)
-    execute_process(
-      COMMAND "${disk_setarch}" "${CMAKE_HOST_SYSTEM_PROCESSOR}" -R true
-      RESULT_VARIABLE disk_setarch_status OUTPUT_QUIET ERROR_QUIET)
-    if(disk_setarch_status EQUAL 0)
-      set(CMAKE_CROSSCOMPILING_EMULATOR
-        "${disk_setarch}" "${CMAKE_HOST_SYSTEM_PROCESSOR}" -R "${disk_wine}")
-    endif()
-  endif()
-  if(disk_wine AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  if(disk_wine)
     set(CMAKE_CROSSCOMPILING_EMULATOR "${disk_wine}")
+    if(disk_setarch)
+      execute_process(
+        COMMAND "${disk_setarch}" "${CMAKE_HOST_SYSTEM_PROCESSOR}" -R true
+        RESULT_VARIABLE disk_setarch_status OUTPUT_QUIET ERROR_QUIET)
+      if(disk_setarch_status EQUAL 0)
+        list(PREPEND CMAKE_CROSSCOMPILING_EMULATOR
+          "${disk_setarch}" "${CMAKE_HOST_SYSTEM_PROCESSOR}" -R)
+      endif()
+    endif()
   endif()
 endif()

@@ -18,7 +18,7 @@ rm -rf "$work" && mkdir -p "$work" || exit 1
 failed=0
 
 # Per problem: chart.sh's options; the marks and the tracks of the routes
-# as design.md's rules give them, worked by hand; the texts the chart
+# as the policies' rules give them, worked by hand; the texts the chart
 # must hold; and refusals: options that misname the build, and a word of
 # the message each must give.
 case $problem in

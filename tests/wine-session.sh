@@ -59,8 +59,8 @@ start)
 	;;
 stop)
 	"$WINESERVER" -k 2>/dev/null || :
-	# The server tells only its own standard error why it ended a client,
-	# which then exits with status 1 and no word of its own.
+	# What the server wrote on its own standard error, such as a client
+	# it had to end, no test sees; any of it fails the run.
 	log=$WINEPREFIX.start/server.log
 	if [ -s "$log" ]; then
 		echo "wine-session: the wineserver reported:" >&2
