@@ -16,11 +16,13 @@ wait_until() {
 	return 1
 }
 
-# convert source out encoding newline: writes to out the bytes that a
-# build in encoding with line ends newline writes for the transcript source.
+# convert source out encoding newline [reports]: writes to out the bytes
+# that a build in encoding with line ends newline writes for the transcript
+# source, its placeholders replaced by the menu and by the problem's
+# reports from the file reports.
 convert() {
 	"$CMAKE" -DSOURCE="$1" -DOUT="$2" -DENCODING="$3" -DNEWLINE="$4" \
-	    -P "$helpers/convert-transcript.cmake"
+	    -DREPORTS="${5:-}" -P "$helpers/convert-transcript.cmake"
 }
 
 # compare expected actual: shows on standard output where the bytes

@@ -1,13 +1,13 @@
 #!/bin/sh
 # Brackets a test run under Wine.
 #
-#   wine-session.sh start transcript encoding newline command...
+#   wine-session.sh start transcript reports encoding newline command...
 #       makes the prefix and waits until all of Wine's first run has ended,
 #       starts a wineserver that stays up for the whole run, then runs the
 #       command once on the session 0 and wants status 0 and the menu and
-#       the prompt of transcript (UTF-8, LF), in encoding with line ends
-#       newline: the first test runs on a prefix that is whole and a
-#       server that runs the program
+#       the prompt of transcript, with the problem's reports from the file
+#       reports, in encoding with line ends newline: the first test runs on
+#       a prefix that is whole and a server that runs the program
 #   wine-session.sh stop
 #       stops that server and its helpers, and fails with what the server
 #       wrote on its standard error, if anything
@@ -27,8 +27,8 @@ shift
 case $action in
 start)
 	. "$(dirname "$0")/helpers.sh"
-	transcript=$1 encoding=$2 newline=$3
-	shift 3
+	transcript=$1 reports=$2 encoding=$3 newline=$4
+	shift 4
 	work=$WINEPREFIX.start
 	rm -rf "$work" && mkdir -p "$work" "$WINEPREFIX"
 	"$WINESERVER" -k 2>/dev/null || :
@@ -43,7 +43,8 @@ start)
 
 	"$WINESERVER" -p </dev/null >/dev/null 2>"$work/server.log"
 	printf '0\n' >"$work/zero.txt"
-	convert "$transcript" "$work/expected.txt" "$encoding" "$newline"
+	convert "$transcript" "$work/expected.txt" "$encoding" "$newline" \
+	    "$reports"
 	status=0
 	"$@" <"$work/zero.txt" >"$work/actual.txt" 2>"$work/stderr.txt" ||
 	    status=$?
@@ -69,8 +70,8 @@ stop)
 	fi
 	;;
 *)
-	echo "usage: wine-session.sh start transcript encoding newline" \
-	    "command... | stop" >&2
+	echo "usage: wine-session.sh start transcript reports encoding" \
+	    "newline command... | stop" >&2
 	exit 2
 	;;
 esac
