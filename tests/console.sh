@@ -33,13 +33,6 @@ work=$1 cases=$2 reports=$3 encoding=$4 newline=$5 type_keys=$6
 shift 6
 rm -rf "$work" && mkdir -p "$work" || exit 1
 
-# Writes its arguments quoted for the shell.
-quote() {
-	for word; do
-		printf "'%s' " "$(printf '%s' "$word" | sed "s/'/'\\\\''/g")"
-	done
-}
-
 # The emulator in front of the program, and the program, copied into the
 # work folder so that cmd.exe finds it there by a name without blanks.
 emulator= i=0

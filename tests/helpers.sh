@@ -1,7 +1,8 @@
 # Functions of the shell tests, sourced by them.  "$helpers" names the
-# folder of the tests; CMAKE names cmake where a test converts or compares
-# transcripts.
-helpers=$(dirname "$0")
+# folder of the tests: the folder of the script that sources this file,
+# unless that script has set it first.  CMAKE names cmake where a test
+# converts or compares transcripts.
+: "${helpers:=$(dirname "$0")}"
 
 # wait_until tries command...: runs the command every tenth of a second
 # until it succeeds, at most tries times; returns 1 if it never does.
@@ -30,6 +31,14 @@ convert() {
 compare() {
 	"$CMAKE" -DEXPECTED="$1" -DACTUAL="$2" \
 	    -P "$helpers/compare-bytes.cmake" 2>&1
+}
+
+# quote word...: writes its arguments quoted for the shell, each followed
+# by a blank.
+quote() {
+	for word; do
+		printf "'%s' " "$(printf '%s' "$word" | sed "s/'/'\\\\''/g")"
+	done
 }
 
 # session n file: writes to file a session of n selections, 1 2 3 4 over

@@ -31,13 +31,6 @@ if $long; then
 fi
 screen=$work/screen.txt
 
-# Writes its arguments quoted for the shell.
-quote() {
-	for word; do
-		printf "'%s' " "$(printf '%s' "$word" | sed "s/'/'\\\\''/g")"
-	done
-}
-
 # A server of its own, named by process, so that its socket path stays
 # short however deep the work folder lies.
 tmux_() {
