@@ -129,9 +129,10 @@ same() {
 		}' "$1.lines" "$2.lines"
 }
 
-# row case status keys command...: types keys at a new console, runs the
-# command there in the work folder (through type-keys.exe), and wants the
-# exit status and the screen in case.want followed by the status line.
+# row case status keys command...: types keys at a new console, in a tmux
+# window of its own, runs the command there in the work folder (through
+# type-keys.exe), and wants the exit status and the screen in case.want
+# followed by the status line.
 row() {
 	case=$1 status=$2 keys=$3
 	shift 3
@@ -152,7 +153,7 @@ row() {
 	wait_until 300 test -s "$work/$case.status"
 	tmux_ capture-pane -p -J -t "$case" >"$work/$case.capture"
 	tmux_ kill-session -t "$case"
-	session_screen "$work/$case.capture" "$work/$case.screen" "console: $case"
+	cut_screen "$work/$case.capture" "$work/$case.screen" "console: $case"
 	if [ ! -s "$work/$case.status" ]; then
 		fail "$case" "the program did not end"
 	elif [ "$(cat "$work/$case.status")" != "$status" ]; then

@@ -47,17 +47,17 @@ session() {
 	sh "$helpers/write-session.sh" "$1" "$2"
 }
 
-# session_screen capture screen label: writes to screen the terminal's
-# screen in the file capture up to the shell's status line "[exit N]",
-# which ends a session, without what Wine prints on the console when a
-# thread of a process that is ending loses its server: "wine client
+# cut_screen capture screen label: writes to screen the terminal's screen
+# in the file capture up to the shell's status line "[exit N]", which ends
+# the command's run, without what Wine prints on the console when a
+# thread of a process that is ending loses its Wine server: "wine client
 # error:4bc: " and its reason ("sendmsg: Socket operation on non-socket"),
 # which the process's end mostly cuts short, so that the next text follows
 # on the same line (a screen drops the blank at the end of a line).  What
 # comes after the status line was written once the command had ended.
 # The program writes neither; both are shown on standard error after
 # label, not kept.
-session_screen() {
+cut_screen() {
 	awk -v label="$3" '
 		function show(what, text) {
 			print label ": " what ": \"" text "\"" >"/dev/stderr"

@@ -31,7 +31,7 @@ if $long; then
 fi
 screen=$work/screen.txt
 
-# A server of its own, named by process, so that its socket path stays
+# A tmux server of its own, named by process, so that its socket path stays
 # short however deep the work folder lies.
 tmux_() {
 	tmux -u -f /dev/null -L "disk-scheduling-$$" "$@"
@@ -74,16 +74,16 @@ convert "$work/sstf-template.txt" "$work/sstf.txt" UTF-8 LF "$reports" ||
 order=$(sed -n 1p "$work/sstf.txt")
 totals=$(sed -n 2p "$work/sstf.txt")
 
-# A shell in the terminal starts the program, as a person would, and
+# A shell in a tmux window starts the program, as a person would, and
 # notes its exit status, on a line of its own on the screen too.
 {
 	quote "$@"
 	[ -n "$input" ] && printf '<%s' "$(quote "$input")"
 	printf '\nstatus=$?\nprintf "\\n[exit %%s]\\n" $status\n'
 	printf 'echo $status >%s\nsleep 60\n' "$(quote "$work/status")"
-} >"$work/session.sh"
+} >"$work/window.sh"
 LC_ALL=C.UTF-8 tmux_ new-session -d -s disk -x 100 -y 80 \
-    "sh $(quote "$work/session.sh")" || fail "tmux cannot start"
+    "sh $(quote "$work/window.sh")" || fail "tmux cannot start"
 
 # Waits up to thirty seconds for the program to end, and checks its status.
 ended() {
@@ -95,8 +95,8 @@ ended() {
 if [ -n "$input" ]; then
 	ended "at the end of its session"
 	capture
-	session_screen "$screen" "$work/session.txt" terminal
-	[ "$(grep -v '^$' "$work/session.txt" | tail -n 2)" = \
+	cut_screen "$screen" "$work/window.txt" terminal
+	[ "$(grep -v '^$' "$work/window.txt" | tail -n 2)" = \
 	    "$(printf '%s\n[exit 0]' "$prompt")" ] ||
 		fail "the screen does not end in the prompt"
 	tmux_ kill-server
