@@ -14,6 +14,8 @@
 # - a line of 1502 selections, far longer than the reader's buffer, with
 #   standard output to a file: every selection up to the 0 answered, the
 #   one after it never read;
+# - a line with a word of 1100 full-width digits, three bytes each in
+#   UTF-8, longer than the reader's buffer: the word answered once;
 # - standard input the console's output (CONOUT$): the menu and the prompt,
 #   then one line naming the read error, status 1.
 #
@@ -207,6 +209,18 @@ printf '%s\n' "$more" >"$work/long-line.want"
 row long-line 0 "$line{enter}" cmd /c "$run" '>long-line.out'
 if ! compare "$work/long-line.expected" "$work/long-line.out" >&2; then
 	fail long-line "the output in $work/long-line.out differs"
+fi
+
+# One word of 1100 full-width digits, each three bytes in UTF-8, on a line
+# longer than the reader's buffer, then 2, and 0 on the next line: the
+# word answered once, then SSTF's report; the output to a file.
+word=$(awk 'BEGIN { for (i = 0; i < 1100; i++) printf "１" }')
+convert "$cases/word-then-number-stdout.txt" "$work/wide-line.expected" \
+    "$encoding" "$newline" || exit 1
+printf '%s\n' "$more" >"$work/wide-line.want"
+row wide-line 0 "$word 2{enter}0{enter}" cmd /c "$run" '>wide-line.out'
+if ! compare "$work/wide-line.expected" "$work/wide-line.out" >&2; then
+	fail wide-line "the output in $work/wide-line.out differs"
 fi
 
 expect read-error zero-ends
