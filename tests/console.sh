@@ -216,7 +216,7 @@ fi
 # word answered once, then SSTF's report; the output to a file.
 word=$(awk 'BEGIN { for (i = 0; i < 1100; i++) printf "１" }')
 convert "$cases/word-then-number-stdout.txt" "$work/wide-line.expected" \
-    "$encoding" "$newline" || exit 1
+    "$encoding" "$newline" "$reports" || exit 1
 printf '%s\n' "$more" >"$work/wide-line.want"
 row wide-line 0 "$word 2{enter}0{enter}" cmd /c "$run" '>wide-line.out'
 if ! compare "$work/wide-line.expected" "$work/wide-line.out" >&2; then
