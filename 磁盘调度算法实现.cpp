@@ -161,6 +161,25 @@ static int sum;
 static int length;
 static float ava;	/* set by each run; the report prints the exact figure */
 
+/*
+ * The words for the choices of the build, as the program states its
+ * problem before the first menu (DISK_STEPS on); the Windows zip's
+ * README.txt is written with the same words, read from these lines.  The
+ * edges' phrases follow the edge's track.
+ */
+static const char PHRASE_UP[] = "磁道号增大的方向";
+static const char PHRASE_DOWN[] = "磁道号减小的方向";
+static const char PHRASE_ARRIVED[] = "最先到达的请求";
+static const char PHRASE_NEAREST[] = "离起始磁道最近的请求";
+static const char PHRASE_LOWER[] = "访问磁道号小的请求";
+static const char PHRASE_ONWARD[] = "沿磁头移动的方向访问";
+static const char PHRASE_TURN_REQUEST[] = "最后一个请求";
+static const char PHRASE_TURN_EDGE[] = " 号磁道（磁盘边缘）";
+static const char PHRASE_JUMP_REQUEST[] = "另一侧最远的请求";
+static const char PHRASE_JUMP_EDGE[] = " 号磁道（磁盘另一端）";
+static const char PHRASE_COUNTED[] = "计入寻道总长度";
+static const char PHRASE_UNCOUNTED[] = "不计入寻道总长度";
+
 static void start_run(void);
 static int distance(int from, int to);
 static bool counted(int k);
@@ -494,7 +513,7 @@ sweep_order(int work[NUM])
 static const char *
 direction_text(void)
 {
-	return DOWN ? "磁道号减小的方向" : "磁道号增大的方向";
+	return DOWN ? PHRASE_DOWN : PHRASE_UP;
 }
 
 /* The edge of the disk that the first sweep goes towards, and the other. */
@@ -823,24 +842,25 @@ put_problem(void)
 	put_number(START, 0);
 	put_text("\n磁头移动方向：");
 	put_text(direction_text());
-	put_text(NEAREST_FIRST ? "\nSSTF 首先访问：离起始磁道最近的请求" :
-	    "\nSSTF 首先访问：最先到达的请求");
-	put_text(ONWARD_TIE ? "\nSSTF 距离相等时：沿磁头移动的方向访问" :
-	    "\nSSTF 距离相等时：访问磁道号小的请求");
+	put_text("\nSSTF 首先访问：");
+	put_text(NEAREST_FIRST ? PHRASE_NEAREST : PHRASE_ARRIVED);
+	put_text("\nSSTF 距离相等时：");
+	put_text(ONWARD_TIE ? PHRASE_ONWARD : PHRASE_LOWER);
 	put_text("\nSCAN 折返、C-SCAN 返回处：");
 	if (TURN_EDGE) {
 		put_number(edge_ahead(), 0);
-		put_text(" 号磁道（磁盘边缘）");
+		put_text(PHRASE_TURN_EDGE);
 	} else
-		put_text("最后一个请求");
+		put_text(PHRASE_TURN_REQUEST);
 	put_text("\nC-SCAN 跳到：");
 	if (JUMP_EDGE) {
 		put_number(edge_behind(), 0);
-		put_text(" 号磁道（磁盘另一端）");
+		put_text(PHRASE_JUMP_EDGE);
 	} else
-		put_text("另一侧最远的请求");
-	put_text(UNCOUNTED_RETURN ? "\nC-SCAN 的返回：不计入寻道总长度\n\n" :
-	    "\nC-SCAN 的返回：计入寻道总长度\n\n");
+		put_text(PHRASE_JUMP_REQUEST);
+	put_text("\nC-SCAN 的返回：");
+	put_text(UNCOUNTED_RETURN ? PHRASE_UNCOUNTED : PHRASE_COUNTED);
+	put_text("\n\n");
 }
 
 #ifdef _WIN32
