@@ -150,11 +150,13 @@ static const int NUM = static_cast<int>(sizeof raids / sizeof raids[0]);
 /*
  * The route of the last run: the requests in the order served, with the
  * edges of the disk that the head visits on the way, visits entries in
- * all.  The move into finish[jump] is C-SCAN's jump, and with no jump jump
- * is -1.  sum is the total of the moves that count, length the move added
- * last.
+ * all.  edge_visit[k] says that finish[k] is such a visit to an edge, not
+ * a request.  The move into finish[jump] is C-SCAN's jump, and with no
+ * jump jump is -1.  sum is the total of the moves that count, length the
+ * move added last.
  */
 static int finish[NUM + 2];
+static bool edge_visit[NUM + 2];
 static int visits;
 static int jump;
 static int sum;
@@ -197,6 +199,7 @@ static int sweep_order(int work[NUM]);
 static const char *direction_text(void);
 static int edge_ahead(void);
 static int edge_behind(void);
+static int put_edge(int pos, int track);
 static int visit_edge(int pos, int track);
 static void SCAN(void);
 static void C_SCAN(void);
@@ -234,6 +237,7 @@ start_run(void)
 	sum = 0;
 	visits = NUM;
 	jump = -1;
+	std::fill(edge_visit, edge_visit + NUM + 2, false);
 }
 
 static int
@@ -327,6 +331,8 @@ put_steps(bool sweep)
 	for (k = 0; k < visits; k++) {
 		put_number(finish[k], 20);
 		put_number(distance(from, finish[k]), 20);
+		if (edge_visit[k])
+			put_text("（磁盘边缘）");
 		if (!counted(k))
 			put_text("（返回，不计入）");
 		put_text("\n");
@@ -530,14 +536,23 @@ edge_behind(void)
 }
 
 /*
- * Puts the edge track on the route at pos, unless the head is on it
- * already, and returns the next free position.
+ * Puts the edge track on the route at pos as a visit to the edge, and
+ * returns the next free position.
  */
+static int
+put_edge(int pos, int track)
+{
+	finish[pos] = track;
+	edge_visit[pos] = true;
+	return pos + 1;
+}
+
+/* The same, unless the head is on the edge already. */
 static int
 visit_edge(int pos, int track)
 {
 	if ((pos > 0 ? finish[pos - 1] : START) != track)
-		finish[pos++] = track;
+		pos = put_edge(pos, track);
 	return pos;
 }
 
@@ -592,7 +607,7 @@ C_SCAN(void)
 			pos = visit_edge(pos, edge_ahead());
 		jump = pos;
 		if (JUMP_EDGE && work[0] != edge_behind())
-			finish[pos++] = edge_behind();
+			pos = put_edge(pos, edge_behind());
 		for (i = 0; i < index; i++)
 			finish[pos++] = work[i];
 	}
