@@ -27,8 +27,9 @@ function(fixture_holds file byte out)
   endif()
 endfunction()
 
-file(GLOB outputs "${DIR}/sessions/*-stdout.txt" "${DIR}/problems/*.txt")
-file(GLOB inputs "${DIR}/sessions/*-stdin.txt")
+file(GLOB outputs "${DIR}/sessions/*-stdout.txt" "${DIR}/sessions/*/*-stdout.txt"
+  "${DIR}/problems/*.txt")
+file(GLOB inputs "${DIR}/sessions/*-stdin.txt" "${DIR}/sessions/*/*-stdin.txt")
 set(exact "${DIR}/sessions/crlf-stdin.txt" "${DIR}/sessions/white-space-stdin.txt"
   "${DIR}/sessions/non-ascii-words-stdin.txt")
 foreach(file IN LISTS outputs inputs ITEMS "${DIR}/sessions/menu.txt")

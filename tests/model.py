@@ -2,10 +2,10 @@
 """A separate model of the four policies and of every build option, used to
 work out the expected reports of a new test problem by a second way than the
 program's own.  It is written from the rules of the policies and options as
-the README states them, and is checked against the transcripts of
-tests/transcripts/<queue>/each-policy-stdout.txt.
+the README states them, and the test model/problems checks that it gives
+every problem's reports in tests/problems/ (where python3 is found).
 
-    python3 tests/model.py [--old] [NAME=value ...]
+    python3 tests/model.py [NAME=value ...]
 
 The options are the build's (DISK_REQUESTS=98,183,37 DISK_START=53 ...);
 one left out takes its default, and DISK_JUMP left out or empty follows
@@ -17,7 +17,7 @@ each followed by one empty line.
 
 The table of steps marks a visit to an edge of the disk that serves no
 request with （磁盘边缘）, and the banner names a turn at the last request
-（LOOK、C-LOOK）; --old prints neither, for the program of today.
+（LOOK、C-LOOK）.
 """
 
 import sys
@@ -176,7 +176,7 @@ def cell(text):
     return " " * (20 - width(text)) + text
 
 
-def report(o, label, spaced, swept, route, requests, start, old):
+def report(o, label, spaced, swept, route, requests, start):
     uncounted = o["DISK_RETURN"] == "uncounted"
     head = start
     total = 0
@@ -185,7 +185,7 @@ def report(o, label, spaced, swept, route, requests, start, old):
         distance = abs(stop.track - head)
         head = stop.track
         marks = ""
-        if not stop.request and not old:
+        if not stop.request:
             marks += "（磁盘边缘）"
         if stop.jump and uncounted:
             marks += "（返回，不计入）"
@@ -213,11 +213,11 @@ def report(o, label, spaced, swept, route, requests, start, old):
     return out + [""]
 
 
-def banner(o, requests, start, tracks, old):
+def banner(o, requests, start, tracks):
     last = tracks - 1
     up = o["DISK_DIRECTION"] == "up"
     ahead, behind = (last, 0) if up else (0, last)
-    turn = {"request": "最后一个请求" + ("" if old else "（LOOK、C-LOOK）"),
+    turn = {"request": "最后一个请求（LOOK、C-LOOK）",
             "edge": "%d 号磁道（磁盘边缘）" % ahead}
     jump = {"request": "另一侧最远的请求",
             "edge": "%d 号磁道（磁盘另一端）" % behind}
@@ -240,17 +240,16 @@ def banner(o, requests, start, tracks, old):
 
 
 def main(argv):
-    old = "--old" in argv
-    o, requests, start, tracks = options([a for a in argv if a != "--old"])
+    o, requests, start, tracks = options(argv)
     lines = []
     if o["DISK_STEPS"] == "on":
-        lines += banner(o, requests, start, tracks, old)
+        lines += banner(o, requests, start, tracks)
     for label, policy, spaced, swept in (("FIFO", fifo, True, False),
                                          ("SSTF", sstf, True, False),
                                          ("SCAN", scan, False, True),
                                          ("C_SCAN", c_scan, False, True)):
         route = policy(o, requests, start, tracks)
-        lines += report(o, label, spaced, swept, route, requests, start, old)
+        lines += report(o, label, spaced, swept, route, requests, start)
     sys.stdout.buffer.write("".join(l + "\n" for l in lines).encode("utf-8"))
 
 
