@@ -522,17 +522,22 @@ direction_text(void)
 	return DOWN ? PHRASE_DOWN : PHRASE_UP;
 }
 
-/* The edge of the disk that the first sweep goes towards, and the other. */
+/*
+ * The edge of the disk that the first sweep goes towards, and the other;
+ * on a disk of one track they are the same.
+ */
 static int
 edge_ahead(void)
 {
-	return DOWN ? 0 : ALL - 1;
+	if (DOWN)
+		return 0;
+	return ALL - 1;
 }
 
 static int
 edge_behind(void)
 {
-	return DOWN ? ALL - 1 : 0;
+	return ALL - 1 - edge_ahead();
 }
 
 /*
