@@ -14,9 +14,9 @@
 #          gnuplot from the program itself (command, with any emulator in
 #          front), in the folder work.  With gnuplot "-", or for a route
 #          too long to draw, a line says why there is no chart.
-# page     writes to out the whole page: a title that names the sheet, the
-#          note (unless it is "-": why no problem has a chart), and each
-#          problem's part in turn.
+# page     writes to out the whole page: a title that names the sheet's
+#          file, the note (unless it is "-": why no problem has a chart),
+#          and each problem's part in turn.
 # Every text taken from the sheet or the program is HTML-escaped.
 
 set -eu
@@ -33,13 +33,13 @@ section() {
 	rm -rf "$work" && mkdir -p "$work"
 	chart=$work/chart.html
 	if [ "$gnuplot" = - ]; then
-		printf '<p class="no-chart">未画图：构建时没有找到 gnuplot。<span class="en">No chart: gnuplot was not found when the build was configured.</span></p>\n' >"$chart"
+		printf '<p class="no-chart">未画图：构建时没有找到 gnuplot。<span class="en" lang="en">No chart: gnuplot was not found when the build was configured.</span></p>\n' >"$chart"
 	else
 		status=0
 		GNUPLOT=$gnuplot sh "$top/docs/chart.sh" -f png -o "$work" "$@" 2>"$work/chart.err" || status=$?
 		if [ $status -eq 3 ]; then
 			why=$(sed -n 's/^chart: //p' "$work/chart.err" | head -n 1)
-			printf '<p class="no-chart">未画图：路线太长，图中写不下。<span class="en">No chart: %s.</span></p>\n' \
+			printf '<p class="no-chart">未画图：路线太长，图中写不下。<span class="en" lang="en">No chart: %s.</span></p>\n' \
 			    "$(escape "$why")" >"$chart"
 		elif [ $status -ne 0 ]; then
 			echo "$name: docs/chart.sh cannot draw the chart:" >&2
@@ -49,7 +49,7 @@ section() {
 			{
 				printf '<figure class="chart"><img alt="磁头移动轨迹 Head movement: %s" src="data:image/png;base64,' "$(escape "$name")"
 				base64 <"$work/head-movement.png" | tr -d '\n'
-				printf '"><figcaption>磁头移动轨迹 <span class="en">Head movement</span></figcaption></figure>\n'
+				printf '"><figcaption>磁头移动轨迹 <span class="en" lang="en">Head movement</span></figcaption></figure>\n'
 			} >"$chart"
 		fi
 	fi
@@ -61,7 +61,7 @@ section() {
 		gsub(/"/, "\\&quot;", s)
 		return s
 	}
-	function en(s) { return s == "" ? "" : " <span class=\"en\">" esc(s) "</span>" }
+	function en(s) { return s == "" ? "" : " <span class=\"en\" lang=\"en\">" esc(s) "</span>" }
 	# The English of a Chinese phrase of the program, where it is one of
 	# those known here; "" for any other.
 	function english(s,   n) {
@@ -129,7 +129,7 @@ section() {
 			eng[labels[j]] = english_names[j]
 		}
 		print "<section class=\"problem\">"
-		print "<h2>题目 <span class=\"en\">Problem</span> " esc(name) "</h2>"
+		print "<h2>题目 <span class=\"en\" lang=\"en\">Problem</span> " esc(name) "</h2>"
 		part = "banner"
 	}
 	NR == 1 { next }
@@ -254,13 +254,13 @@ p.no-chart { font-style: italic; }
 </style>
 </head>
 <body>
-<h1>磁盘调度习题答案 <span class="en">Answers to the disk-scheduling problems</span></h1>
+<h1>磁盘调度习题答案 <span class="en" lang="en">Answers to the disk-scheduling problems</span></h1>
 EOF
 		problems="$# problems, each"
 		[ $# -eq 1 ] && problems="1 problem,"
-		printf '<p>习题单 <span class="en">Sheet</span> %s：共 %d 题，每题由程序按题目条件构建一次后答出（选择 1、2、3、4）。<span class="en">%s answered by a build of the program for it (selections 1, 2, 3 and 4).</span></p>\n' \
-		    "$(escape "$sheet")" $# "$problems"
-		[ "$note" = - ] || printf '<p class="no-chart">本页没有图。<span class="en">%s</span></p>\n' "$(escape "$note")"
+		printf '<p>习题单 <span class="en" lang="en">Sheet</span> %s：共 %d 题，每题由程序按题目条件构建一次后答出（选择 1、2、3、4）。<span class="en" lang="en">%s answered by a build of the program for it (selections 1, 2, 3 and 4).</span></p>\n' \
+		    "$(escape "$(basename "$sheet")")" $# "$problems"
+		[ "$note" = - ] || printf '<p class="no-chart">本页没有图。<span class="en" lang="en">%s</span></p>\n' "$(escape "$note")"
 		cat "$@"
 		printf '</body>\n</html>\n'
 	} >"$out.new"
