@@ -15,58 +15,76 @@
  * whether they turn at the last request or at the disk's edge, where
  * C-SCAN's jump lands and whether it counts, and whether each report adds
  * the textbooks' table of steps.
+ *
+ * The file reads from the top: the macros, the problem and the results of
+ * the last run, then the four policies in the order of the menu, each with
+ * the helpers it uses.  Below them, after a comment that says so, lies the
+ * machinery around them: the checks of the build, the output, the Windows
+ * console, the reading of selections, the menu and main.
  */
 
-#include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <cstddef>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <iostream>
+/*
+ * The macros that set the problem.  Each may be defined when the program
+ * is compiled (g++ -DDISK_START=53 ...); the value here is the default.
+ */
 
+/* The queue of track requests, in the order in which they arrive. */
 #ifndef DISK_REQUESTS
 #define DISK_REQUESTS 55, 58, 39, 18, 90, 160, 150, 38, 184
 #endif
+/* The track under the head when every run begins. */
 #ifndef DISK_START
 #define DISK_START 100
 #endif
+/* The tracks on the disk, numbered from 0. */
 #ifndef DISK_TRACKS
 #define DISK_TRACKS 200
 #endif
+/* The request SSTF serves first: arrived (the first to arrive) or nearest. */
 #ifndef DISK_SSTF_FIRST
 #define DISK_SSTF_FIRST arrived
 #endif
+/*
+ * The request SSTF takes of two at the same distance: lower (the lower
+ * track) or onward (the one the head is moving towards).
+ */
 #ifndef DISK_SSTF_TIE
 #define DISK_SSTF_TIE lower
 #endif
+/* The way SCAN and C-SCAN sweep first: up or down. */
 #ifndef DISK_DIRECTION
 #define DISK_DIRECTION up
 #endif
+/*
+ * Where SCAN and C-SCAN turn: request (at the last request) or edge (at
+ * the edge of the disk).
+ */
 #ifndef DISK_TURN
 #define DISK_TURN request
 #endif
+/*
+ * Where C-SCAN's jump lands: request (on the farthest request) or edge (on
+ * the other edge); by default where the sweeps turn.
+ */
 #ifndef DISK_JUMP
 #define DISK_JUMP DISK_TURN
 #endif
+/* Whether C-SCAN's jump counts in the total: counted or uncounted. */
 #ifndef DISK_RETURN
 #define DISK_RETURN counted
 #endif
+/*
+ * Whether each report adds the table of steps, and the program says its
+ * problem before the first menu: off or on.
+ */
 #ifndef DISK_STEPS
 #define DISK_STEPS off
 #endif
 
 /*
- * Each choice is a word: DISK_SSTF_FIRST arrived or nearest (the request
- * SSTF serves first), DISK_SSTF_TIE lower or onward (the request SSTF takes
- * of two at the same distance: the lower track, or the one the head is
- * moving towards), DISK_DIRECTION up or down (the way SCAN and C-SCAN sweep
- * first), DISK_TURN request or edge (where they turn: at the last request
- * or at the edge of the disk), DISK_JUMP request or edge (where C-SCAN's
- * jump lands: on the farthest request or on the other edge), DISK_RETURN
- * counted or uncounted (whether the jump counts in the total) and
- * DISK_STEPS off or on.  Any other word is an undeclared name.
+ * Each choice is one of the words of its enum, pasted onto the enum's
+ * prefix; any other word makes an undeclared name, which the compiler
+ * refuses.
  */
 #define PASTE(a, b) PASTE_(a, b)
 #define PASTE_(a, b) a##b
@@ -77,23 +95,6 @@ enum { turn_request, turn_edge };
 enum { jump_request, jump_edge };
 enum { return_counted, return_uncounted };
 enum { steps_off, steps_on };
-
-/*
- * From C++11 on the requests are a constant table, which the compiler
- * checks; before that, the program checks them when it starts.
- */
-#if __cplusplus >= 201103L || defined(_MSVC_LANG)
-#define MODERN 1
-#define TABLE constexpr
-#else
-#define MODERN 0
-#define TABLE const
-#endif
-
-static const int START = DISK_START;
-static const int ALL = DISK_TRACKS;
-static const int MAX_NUM = 1000;
-static const int MAX_ALL = 10000;
 static const bool NEAREST_FIRST =
     PASTE(sstf_first_, DISK_SSTF_FIRST) == sstf_first_nearest;
 static const bool ONWARD_TIE = PASTE(sstf_tie_, DISK_SSTF_TIE) == sstf_tie_onward;
@@ -104,27 +105,524 @@ static const bool UNCOUNTED_RETURN =
     PASTE(return_, DISK_RETURN) == return_uncounted;
 static const bool STEPS = PASTE(steps_, DISK_STEPS) == steps_on;
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
+/*
+ * From C++11 on the requests are a constant table, which the compiler
+ * checks, and a function that never returns is marked so; before that,
+ * the program checks the requests when it starts.
+ */
+#if __cplusplus >= 201103L || defined(_MSVC_LANG)
+#define MODERN 1
+#define TABLE constexpr
+#define NORETURN [[noreturn]]
+#else
+#define MODERN 0
+#define TABLE const
+#define NORETURN
+#endif
+
+/*
+ * The problem: NUM requests, raids in the order in which they arrive, on a
+ * disk of ALL tracks, numbered 0 to ALL - 1, with the head on track START
+ * when every run begins.  A build holds at most MAX_NUM requests and a
+ * disk of at most MAX_ALL tracks.
+ */
+static const int START = DISK_START;
+static const int ALL = DISK_TRACKS;
+static const int MAX_NUM = 1000;
+static const int MAX_ALL = 10000;
 static TABLE int raids[] = {DISK_REQUESTS};
 static const int NUM = static_cast<int>(sizeof raids / sizeof raids[0]);
 
 /*
  * The route of the last run: the requests in the order served, with the
  * edges of the disk that the head visits on the way, visits entries in
- * all.  The move into finish[jump] is C-SCAN's jump, and with no jump jump
- * is -1.
+ * all.  edge_visit[k] says that finish[k] is such a visit to an edge, not
+ * a request.  The move into finish[jump] is C-SCAN's jump, and with no
+ * jump jump is -1.  sum is the total of the moves that count, length the
+ * move added last.
  */
 static int finish[NUM + 2];
+static bool edge_visit[NUM + 2];
 static int visits;
 static int jump;
 static int sum;
 static int length;
 static float ava;	/* set by each run; the report prints the exact figure */
 
-/* Output waiting to be written; a text is never split between writes. */
-static char out[1 << 16];
-static std::size_t out_len;
+/*
+ * The words for the choices of the build, as the program states its
+ * problem before the first menu (DISK_STEPS on); the Windows zip's
+ * README.txt is written with the same words, read from these lines.  The
+ * edges' phrases follow the edge's track.
+ */
+static const char PHRASE_UP[] = "磁道号增大的方向";
+static const char PHRASE_DOWN[] = "磁道号减小的方向";
+static const char PHRASE_ARRIVED[] = "最先到达的请求";
+static const char PHRASE_NEAREST[] = "离起始磁道最近的请求";
+static const char PHRASE_LOWER[] = "访问磁道号小的请求";
+static const char PHRASE_ONWARD[] = "沿磁头移动的方向访问";
+static const char PHRASE_TURN_REQUEST[] = "最后一个请求（LOOK、C-LOOK）";
+static const char PHRASE_TURN_EDGE[] = " 号磁道（磁盘边缘）";
+static const char PHRASE_JUMP_REQUEST[] = "另一侧最远的请求";
+static const char PHRASE_JUMP_EDGE[] = " 号磁道（磁盘另一端）";
+static const char PHRASE_COUNTED[] = "计入寻道总长度";
+static const char PHRASE_UNCOUNTED[] = "不计入寻道总长度";
 
+static void start_run(void);
+static int distance(int from, int to);
+static bool counted(int k);
+static void add_seeks(void);
+static void report(bool sweep, const char *label);
+static void put_steps(bool sweep);
+static void FIFO(void);
+static void sort_requests(int work[NUM]);
+static int first_at_start(const int work[NUM]);
+static bool goes_up(int a, int b, bool up);
+static bool way(bool up, int from, int to);
+static int sstf_first(const int work[NUM]);
+static void SSTF(void);
+static int sweep_order(int work[NUM]);
+static const char *direction_text(void);
+static int edge_ahead(void);
+static int edge_behind(void);
+static int put_edge(int pos, int track);
+static int visit_edge(int pos, int track);
+static void SCAN(void);
+static void C_SCAN(void);
+static void check_requests(void);
+NORETURN static void fail(const char *what, const char *why);
+NORETURN static void fail_errno(const char *what, int error);
+static void put(const char *text, std::size_t n);
+static void put_text(const char *text);
 static void flush_output(void);
+static char *number_text(char *p, int n);
+static char *average_text(char *p, int total, int count);
+static void put_padded(const char *text, std::size_t n, std::size_t width);
+static void put_number(int n, std::size_t width);
+static void put_problem(void);
+#ifdef _WIN32
+NORETURN static void fail_windows(const char *what, DWORD error);
+#endif
+static bool console_write(const char *text, std::size_t n);
+static void console_read(void);
+static bool is_space(int c);
+static bool is_digit(int c);
+static int peek_input(void);
+static bool read_selection(int *selection);
+static void meun(void);
+
+/*
+ * The four policies follow, in the order of the menu, after what every run
+ * shares: its start, the moves it counts and the report it prints.
+ */
+
+/* Every run starts with nothing counted and a route of the requests alone. */
+static void
+start_run(void)
+{
+	sum = 0;
+	visits = NUM;
+	jump = -1;
+	std::fill(edge_visit, edge_visit + NUM + 2, false);
+}
+
+static int
+distance(int from, int to)
+{
+	return from < to ? to - from : from - to;
+}
+
+/* Whether move k of the route, the move into finish[k], counts in the total. */
+static bool
+counted(int k)
+{
+	return !UNCOUNTED_RETURN || k != jump;
+}
+
+/*
+ * Adds up the moves of the route, from START to each track in turn.  Every
+ * policy but FIFO, which keeps its total as it goes, ends with this.
+ */
+static void
+add_seeks(void)
+{
+	int k;
+
+	for (k = 0; k < visits; k++) {
+		length = distance(k > 0 ? finish[k - 1] : START, finish[k]);
+		if (counted(k))
+			sum = sum + length;
+	}
+}
+
+/*
+ * Prints the route in finish and the totals line of the policy named
+ * label.  FIFO and SSTF follow every number with a blank; the sweeps, SCAN
+ * and C-SCAN, write commas alone.
+ */
+static void
+report(bool sweep, const char *label)
+{
+	/*
+	 * At most NUM + 2 tracks, none above MAX_ALL - 1, 9999: each takes
+	 * four digits at most, a comma before it and a blank after it; then
+	 * the line break.
+	 */
+	char line[(NUM + 2) * 6 + 1], figure[16];
+	char *p = line;
+	int i;
+
+	for (i = 0; i < visits; i++) {
+		if (i > 0)
+			*p++ = ',';
+		p = number_text(p, finish[i]);
+		if (!sweep)
+			*p++ = ' ';
+	}
+	*p++ = '\n';
+	put_text("最终寻道序列为：");
+	put(line, static_cast<std::size_t>(p - line));
+	ava = static_cast<float>(sum) / static_cast<float>(NUM);
+	put_text(label);
+	put_text(" 寻道总长度为");
+	put(figure, static_cast<std::size_t>(number_text(figure, sum) - figure));
+	put_text(",平均寻道距离为");
+	p = average_text(figure, sum, NUM);
+	*p++ = '\n';
+	put(figure, static_cast<std::size_t>(p - figure));
+	if (STEPS)
+		put_steps(sweep);
+}
+
+/*
+ * The table of the textbooks: each move of the route, the track reached
+ * and the tracks moved, then the total and the average, lined up in the
+ * columns of a console, where a Chinese character takes two.  The sweeps
+ * say which way they start.
+ */
+static void
+put_steps(bool sweep)
+{
+	char figure[16];
+	int k, from = START;
+
+	put_text("（从 ");
+	put_number(START, 0);
+	put_text(" 号磁道开始");
+	if (sweep) {
+		put_text("，向");
+		put_text(direction_text());
+	}
+	put_text("）\n被访问的下一个磁道号  移动距离（磁道数）\n");
+	for (k = 0; k < visits; k++) {
+		put_number(finish[k], 20);
+		put_number(distance(from, finish[k]), 20);
+		if (edge_visit[k])
+			put_text("（磁盘边缘）");
+		if (!counted(k))
+			put_text("（返回，不计入）");
+		put_text("\n");
+		from = finish[k];
+	}
+	put_text("          寻道总长度");
+	put_number(sum, 20);
+	put_text("\n        平均寻道长度");
+	put_padded(figure, static_cast<std::size_t>(average_text(figure, sum,
+	    NUM) - figure), 20);
+	put_text("\n");
+}
+
+/* FIFO serves the requests in the order in which they arrived. */
+static void
+FIFO(void)
+{
+	int i;
+
+	start_run();
+	length = distance(START, raids[0]);
+	sum = sum + length;
+	for (i = 0; i < NUM - 1; i++) {
+		length = distance(raids[i], raids[i + 1]);
+		sum = sum + length;
+		finish[i] = raids[i];
+	}
+	finish[NUM - 1] = raids[NUM - 1];
+	report(false, "FIFO");
+}
+
+/*
+ * Fills work with the requests in ascending order, by an exchange sort:
+ * SSTF, SCAN and C-SCAN start from this copy.
+ */
+static void
+sort_requests(int work[NUM])
+{
+	int i, j, temp;
+
+	for (i = 0; i < NUM; i++)
+		work[i] = raids[i];
+	for (i = 0; i < NUM; i++) {
+		for (j = i + 1; j < NUM; j++) {
+			if (work[j] < work[i]) {
+				temp = work[i];
+				work[i] = work[j];
+				work[j] = temp;
+			}
+		}
+	}
+}
+
+/*
+ * Returns the position in work, sorted ascending, of the first request at
+ * or above START, or NUM when every request lies below it.
+ */
+static int
+first_at_start(const int work[NUM])
+{
+	int i;
+
+	for (i = 0; i < NUM; i++)
+		if (work[i] >= START)
+			return i;
+	return NUM;
+}
+
+/*
+ * Whether SSTF takes the request a tracks above the head rather than the
+ * one b tracks below it.  A tie goes down, or by choice of the build
+ * (DISK_SSTF_TIE onward) the way the head is moving, up when up is true.
+ */
+static bool
+goes_up(int a, int b, bool up)
+{
+	return a < b || (a == b && ONWARD_TIE && up);
+}
+
+/* The way the head moves after a move from one track to another. */
+static bool
+way(bool up, int from, int to)
+{
+	return from == to ? up : to > from;
+}
+
+/*
+ * Returns the request that SSTF serves first: the first-arrived one, or
+ * with NEAREST_FIRST the one nearest to START in work, sorted ascending,
+ * a tie broken as the head would break it before its first move.
+ */
+static int
+sstf_first(const int work[NUM])
+{
+	int i;
+
+	if (!NEAREST_FIRST)
+		return raids[0];
+	i = first_at_start(work);
+	if (i == NUM || (i > 0 &&
+	    !goes_up(work[i] - START, START - work[i - 1], !DOWN)))
+		return work[i - 1];
+	return work[i];
+}
+
+/*
+ * The first-arrived request is served first (or the nearest, by choice of
+ * the build); from there the head takes the nearer of the closest unserved
+ * requests below and above it.  A tie goes to the lower track, or by choice
+ * of the build the way the head last moved.
+ */
+static void
+SSTF(void)
+{
+	int work[NUM];
+	int i, index, head, tail, num, a, b;
+	bool up;
+
+	start_run();
+	sort_requests(work);
+	finish[0] = sstf_first(work);
+	if (finish[0] == work[0]) {
+		for (i = 0; i < NUM; i++)
+			finish[i] = work[i];
+	} else if (finish[0] == work[NUM - 1]) {
+		for (i = NUM - 2; i >= 0; i--)
+			finish[NUM - 1 - i] = work[i];
+	} else {
+		for (i = 0; work[i] != finish[0]; i++)
+			;
+		index = i;
+		head = i + 1;
+		tail = i - 1;
+		num = 1;
+		up = way(!DOWN, START, finish[0]);
+		while (tail >= 0 && head <= NUM - 1) {
+			a = work[head] - work[index];
+			b = work[index] - work[tail];
+			if (goes_up(a, b, up)) {
+				finish[num] = work[head];
+				index = head;
+				head = head + 1;
+			} else {
+				finish[num] = work[tail];
+				index = tail;
+				tail = tail - 1;
+			}
+			up = way(up, finish[num - 1], finish[num]);
+			num = num + 1;
+		}
+		if (tail == -1) {
+			for (i = head; i < NUM; i++)
+				finish[num++] = work[i];
+		} else {
+			for (i = tail; i >= 0; i--)
+				finish[num++] = work[i];
+		}
+	}
+	add_seeks();
+	report(false, "SSTF");
+}
+
+/*
+ * Puts work, sorted ascending, in the order of the first sweep: as it is
+ * for a head moving up, reversed for one moving down.  Returns the
+ * position of the first request at or beyond START in that order, or NUM
+ * when there is none; the requests before it lie behind the head.
+ */
+static int
+sweep_order(int work[NUM])
+{
+	int i;
+
+	if (!DOWN)
+		return first_at_start(work);
+	std::reverse(work, work + NUM);
+	for (i = 0; i < NUM; i++)
+		if (work[i] <= START)
+			return i;
+	return NUM;
+}
+
+/* The way the first sweep goes, in words. */
+static const char *
+direction_text(void)
+{
+	return DOWN ? PHRASE_DOWN : PHRASE_UP;
+}
+
+/* The edge of the disk that the first sweep goes towards, and the other. */
+static int
+edge_ahead(void)
+{
+	return DOWN ? 0 : ALL - 1;
+}
+
+static int
+edge_behind(void)
+{
+	return DOWN ? ALL - 1 : 0;
+}
+
+/*
+ * Puts the edge track on the route at pos as a visit to the edge, and
+ * returns the next free position.
+ */
+static int
+put_edge(int pos, int track)
+{
+	finish[pos] = track;
+	edge_visit[pos] = true;
+	return pos + 1;
+}
+
+/* The same, unless the head is on the edge already. */
+static int
+visit_edge(int pos, int track)
+{
+	if ((pos > 0 ? finish[pos - 1] : START) != track)
+		pos = put_edge(pos, track);
+	return pos;
+}
+
+/*
+ * The head sweeps from START the way the build chose, serving every
+ * request at or beyond START, then turns and serves the rest on the way
+ * back.  It turns at the last request, or by choice of the build at the
+ * edge of the disk, but only when requests remain behind it.
+ */
+static void
+SCAN(void)
+{
+	int work[NUM];
+	int i, index, pos;
+
+	start_run();
+	sort_requests(work);
+	index = sweep_order(work);
+	pos = 0;
+	for (i = index; i < NUM; i++)
+		finish[pos++] = work[i];
+	if (TURN_EDGE && index > 0)
+		pos = visit_edge(pos, edge_ahead());
+	for (i = index - 1; i >= 0; i--)
+		finish[pos++] = work[i];
+	visits = pos;
+	add_seeks();
+	report(true, "SCAN");
+}
+
+/*
+ * The head serves requests only on its first sweep's way: from START to
+ * the last request (or the edge of the disk), then it jumps to the
+ * farthest request behind it (or the other edge) and serves the rest the
+ * same way.  The jump counts as one ordinary seek, or by choice of the
+ * build not at all.
+ */
+static void
+C_SCAN(void)
+{
+	int work[NUM];
+	int i, index, pos;
+
+	start_run();
+	sort_requests(work);
+	index = sweep_order(work);
+	pos = 0;
+	for (i = index; i < NUM; i++)
+		finish[pos++] = work[i];
+	if (index > 0) {
+		if (TURN_EDGE)
+			pos = visit_edge(pos, edge_ahead());
+		jump = pos;
+		if (JUMP_EDGE && work[0] != edge_behind())
+			pos = put_edge(pos, edge_behind());
+		for (i = 0; i < index; i++)
+			finish[pos++] = work[i];
+	}
+	visits = pos;
+	add_seeks();
+	report(true, "C_SCAN");
+}
+
+/*
+ * The policies end here.  What follows is the machinery around them: the
+ * checks that refuse a build of a problem the program cannot hold, the
+ * output buffer and the writing of numbers, the statement of the problem
+ * before the first menu, the Windows console, the reading of selections,
+ * the menu and main.
+ */
 
 /*
  * Compile-time checks, with static_assert where the language has it and,
@@ -132,10 +630,8 @@ static void flush_output(void);
  */
 #if MODERN
 #define CHECK(cond, name, why) static_assert(cond, why)
-#define NORETURN [[noreturn]]
 #else
 #define CHECK(cond, name, why) typedef char name[(cond) ? 1 : -1]
-#define NORETURN
 #endif
 #if MODERN
 /* 算 is E7 AE 97 in UTF-8 and CB E3 in GBK. */
@@ -157,7 +653,14 @@ CHECK(START >= 0 && START < ALL, start_track_off_the_disk,
 CHECK(NUM >= 1, queue_of_requests_empty, "the queue must hold at least one request");
 CHECK(NUM <= MAX_NUM, more_than_MAX_NUM_requests,
     "the queue holds at most MAX_NUM requests");
-/* A route has at most MAX_NUM + 2 moves, each of at most MAX_ALL - 1 tracks. */
+/* The report's line has room for four digits a track. */
+CHECK(MAX_ALL - 1 <= 9999, tracks_of_more_than_4_digits,
+    "a track takes at most four digits in the report");
+/*
+ * A route has at most MAX_NUM + 2 moves, each of at most MAX_ALL - 1
+ * tracks, and average_text works out 200 * total + count, count at most
+ * MAX_NUM.
+ */
 CHECK((MAX_NUM + 2) * (MAX_ALL - 1) <= (INT_MAX - MAX_NUM) / 200,
     totals_too_large_for_int, "every total and average is worked out in int");
 #if MODERN
@@ -194,25 +697,30 @@ enum { requests_checked = request_check<
 CHECK(OFF_DISK < 0, requests_off_the_disk, "every request must lie on the disk");
 #endif
 
-/* Writes n in decimal at p and returns the end. */
-static char *
-number_text(char *p, int n)
+/*
+ * Stops the program when a request lies off the disk.  From C++11 on the
+ * compiler has refused such a build already.
+ */
+static void
+check_requests(void)
 {
-	char digits[10];
-	unsigned int u = static_cast<unsigned int>(n);
-	int k = 0;
+	static const char track[] = "track ";
+	static const char off[] = " is not on the disk (tracks 0 to ";
+	char why[sizeof track + sizeof off + 24];
+	char *p;
+	int i;
 
-	if (n < 0) {
-		*p++ = '-';
-		u = 0U - u;
+	for (i = 0; i < NUM; i++) {
+		if (raids[i] >= 0 && raids[i] < ALL)
+			continue;
+		p = std::copy(track, track + sizeof track - 1, why);
+		p = number_text(p, raids[i]);
+		p = std::copy(off, off + sizeof off - 1, p);
+		p = number_text(p, ALL - 1);
+		*p++ = ')';
+		*p = '\0';
+		fail("DISK_REQUESTS", why);
 	}
-	do {
-		digits[k++] = static_cast<char>('0' + u % 10U);
-		u /= 10U;
-	} while (u > 0U);
-	while (k > 0)
-		*p++ = digits[--k];
-	return p;
 }
 
 /* Says what failed and why, and ends the program with status 1. */
@@ -236,10 +744,141 @@ fail_errno(const char *what, int error)
 	std::exit(1);
 }
 
-#ifdef _WIN32
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+/* Output waiting to be written; a text is never split between writes. */
+static char out[1 << 16];
+static std::size_t out_len;
 
+/* Queues n bytes of text for standard output. */
+static void
+put(const char *text, std::size_t n)
+{
+	if (n > sizeof out - out_len)
+		flush_output();
+	std::copy(text, text + n, out + out_len);
+	out_len += n;
+}
+
+static void
+put_text(const char *text)
+{
+	put(text, std::strlen(text));
+}
+
+/* Writes out all the output that is waiting. */
+static void
+flush_output(void)
+{
+	if (out_len == 0)
+		return;
+	errno = 0;
+	if (!console_write(out, out_len) &&
+	    (std::fwrite(out, 1, out_len, stdout) != out_len ||
+	    std::fflush(stdout) != 0))
+		fail_errno("write error", errno);
+	out_len = 0;
+}
+
+/* Writes n in decimal at p and returns the end. */
+static char *
+number_text(char *p, int n)
+{
+	char digits[10];
+	unsigned int u = static_cast<unsigned int>(n);
+	int k = 0;
+
+	if (n < 0) {
+		*p++ = '-';
+		u = 0U - u;
+	}
+	do {
+		digits[k++] = static_cast<char>('0' + u % 10U);
+		u /= 10U;
+	} while (u > 0U);
+	while (k > 0)
+		*p++ = digits[--k];
+	return p;
+}
+
+/*
+ * Writes at p the average of total over count requests as "%.2f" would
+ * write the exact quotient, rounded half up, and returns its end.  The
+ * figure is worked out in whole hundredths, so that no binary fraction can
+ * round it the wrong way.
+ */
+static char *
+average_text(char *p, int total, int count)
+{
+	int hundredths = (200 * total + count) / (2 * count);
+
+	p = number_text(p, hundredths / 100);
+	*p++ = '.';
+	*p++ = static_cast<char>('0' + hundredths / 10 % 10);
+	*p++ = static_cast<char>('0' + hundredths % 10);
+	return p;
+}
+
+static void
+put_padded(const char *text, std::size_t n, std::size_t width)
+{
+	static const char blanks[] = "                    ";
+
+	if (n < width)
+		put(blanks, width - n);
+	put(text, n);
+}
+
+/* Writes n, right-aligned in width columns. */
+static void
+put_number(int n, std::size_t width)
+{
+	char text[12];
+
+	put_padded(text, static_cast<std::size_t>(number_text(text, n) - text),
+	    width);
+}
+
+/* Says once, before the first menu, which problem the program solves. */
+static void
+put_problem(void)
+{
+	int i;
+
+	put_text("本程序按以下条件构建：\n磁盘：");
+	put_number(ALL, 0);
+	put_text(" 个磁道（0～");
+	put_number(ALL - 1, 0);
+	put_text(" 号）\n请求队列（按到达顺序）：");
+	for (i = 0; i < NUM; i++) {
+		if (i > 0)
+			put_text(",");
+		put_number(raids[i], 0);
+	}
+	put_text("\n磁头起始磁道：");
+	put_number(START, 0);
+	put_text("\n磁头移动方向：");
+	put_text(direction_text());
+	put_text("\nSSTF 首先访问：");
+	put_text(NEAREST_FIRST ? PHRASE_NEAREST : PHRASE_ARRIVED);
+	put_text("\nSSTF 距离相等时：");
+	put_text(ONWARD_TIE ? PHRASE_ONWARD : PHRASE_LOWER);
+	put_text("\nSCAN 折返、C-SCAN 返回处：");
+	if (TURN_EDGE) {
+		put_number(edge_ahead(), 0);
+		put_text(PHRASE_TURN_EDGE);
+	} else
+		put_text(PHRASE_TURN_REQUEST);
+	put_text("\nC-SCAN 跳到：");
+	if (JUMP_EDGE) {
+		put_number(edge_behind(), 0);
+		put_text(PHRASE_JUMP_EDGE);
+	} else
+		put_text(PHRASE_JUMP_REQUEST);
+	put_text("\nC-SCAN 的返回：");
+	put_text(UNCOUNTED_RETURN ? PHRASE_UNCOUNTED : PHRASE_COUNTED);
+	put_text("\n\n");
+}
+
+#ifdef _WIN32
 static const UINT TEXT_CODE_PAGE = sizeof("算") == 4 ? CP_UTF8 : 936;
 
 /* Fails with the system's message for the Windows error number error. */
@@ -373,513 +1012,6 @@ console_read(void)
 }
 #endif
 
-/* Writes out all the output that is waiting. */
-static void
-flush_output(void)
-{
-	if (out_len == 0)
-		return;
-	errno = 0;
-	if (!console_write(out, out_len) &&
-	    (std::fwrite(out, 1, out_len, stdout) != out_len ||
-	    std::fflush(stdout) != 0))
-		fail_errno("write error", errno);
-	out_len = 0;
-}
-
-/* Queues n bytes of text for standard output. */
-static void
-put(const char *text, std::size_t n)
-{
-	if (n > sizeof out - out_len)
-		flush_output();
-	std::copy(text, text + n, out + out_len);
-	out_len += n;
-}
-
-static void
-put_text(const char *text)
-{
-	put(text, std::strlen(text));
-}
-
-/*
- * Writes at p the average of total over count requests as "%.2f" would
- * write the exact quotient, rounded half up, and returns its end.  The
- * figure is worked out in whole hundredths, so that no binary fraction can
- * round it the wrong way.
- */
-static char *
-average_text(char *p, int total, int count)
-{
-	int hundredths = (200 * total + count) / (2 * count);
-
-	p = number_text(p, hundredths / 100);
-	*p++ = '.';
-	*p++ = static_cast<char>('0' + hundredths / 10 % 10);
-	*p++ = static_cast<char>('0' + hundredths % 10);
-	return p;
-}
-
-static void
-sort_requests(int work[NUM])
-{
-	int i, j, temp;
-
-	for (i = 0; i < NUM; i++)
-		work[i] = raids[i];
-	for (i = 0; i < NUM; i++) {
-		for (j = i + 1; j < NUM; j++) {
-			if (work[j] < work[i]) {
-				temp = work[i];
-				work[i] = work[j];
-				work[j] = temp;
-			}
-		}
-	}
-}
-
-static int
-distance(int from, int to)
-{
-	return from < to ? to - from : from - to;
-}
-
-/* Every run starts with nothing counted and a route of the requests alone. */
-static void
-start_run(void)
-{
-	sum = 0;
-	visits = NUM;
-	jump = -1;
-}
-
-/* Whether move k of the route, the move into finish[k], counts in the total. */
-static bool
-counted(int k)
-{
-	return !UNCOUNTED_RETURN || k != jump;
-}
-
-/* Adds up the moves of the route, from START to each track in turn. */
-static void
-add_seeks(void)
-{
-	int k;
-
-	for (k = 0; k < visits; k++) {
-		length = distance(k > 0 ? finish[k - 1] : START, finish[k]);
-		if (counted(k))
-			sum = sum + length;
-	}
-}
-
-static void
-put_padded(const char *text, std::size_t n, std::size_t width)
-{
-	static const char blanks[] = "                    ";
-
-	if (n < width)
-		put(blanks, width - n);
-	put(text, n);
-}
-
-/* Writes n, right-aligned in width columns. */
-static void
-put_number(int n, std::size_t width)
-{
-	char text[12];
-
-	put_padded(text, static_cast<std::size_t>(number_text(text, n) - text),
-	    width);
-}
-
-static const char *
-direction_text(void)
-{
-	return DOWN ? "磁道号减小的方向" : "磁道号增大的方向";
-}
-
-/*
- * The table of the textbooks: each move of the route, the track reached
- * and the tracks moved, then the total and the average, lined up in the
- * columns of a console, where a Chinese character takes two.  The sweeps
- * say which way they start.
- */
-static void
-put_steps(bool sweep)
-{
-	char figure[16];
-	int k, from = START;
-
-	put_text("（从 ");
-	put_number(START, 0);
-	put_text(" 号磁道开始");
-	if (sweep) {
-		put_text("，向");
-		put_text(direction_text());
-	}
-	put_text("）\n被访问的下一个磁道号  移动距离（磁道数）\n");
-	for (k = 0; k < visits; k++) {
-		put_number(finish[k], 20);
-		put_number(distance(from, finish[k]), 20);
-		if (!counted(k))
-			put_text("（返回，不计入）");
-		put_text("\n");
-		from = finish[k];
-	}
-	put_text("          寻道总长度");
-	put_number(sum, 20);
-	put_text("\n        平均寻道长度");
-	put_padded(figure, static_cast<std::size_t>(average_text(figure, sum,
-	    NUM) - figure), 20);
-	put_text("\n");
-}
-
-/*
- * Prints the route in finish and the totals line of the policy named
- * label.  FIFO and SSTF follow every number with a blank; the sweeps, SCAN
- * and C-SCAN, write commas alone.
- */
-static void
-report(bool sweep, const char *label)
-{
-	char line[(NUM + 2) * 12 + 1], figure[16];	/* room for any int */
-	char *p = line;
-	int i;
-
-	for (i = 0; i < visits; i++) {
-		if (i > 0)
-			*p++ = ',';
-		p = number_text(p, finish[i]);
-		if (!sweep)
-			*p++ = ' ';
-	}
-	*p++ = '\n';
-	put_text("最终寻道序列为：");
-	put(line, static_cast<std::size_t>(p - line));
-	ava = static_cast<float>(sum) / static_cast<float>(NUM);
-	put_text(label);
-	put_text(" 寻道总长度为");
-	put(figure, static_cast<std::size_t>(number_text(figure, sum) - figure));
-	put_text(",平均寻道距离为");
-	p = average_text(figure, sum, NUM);
-	*p++ = '\n';
-	put(figure, static_cast<std::size_t>(p - figure));
-	if (STEPS)
-		put_steps(sweep);
-}
-
-static void
-FIFO(void)
-{
-	int i;
-
-	start_run();
-	length = distance(START, raids[0]);
-	sum = sum + length;
-	for (i = 0; i < NUM - 1; i++) {
-		length = distance(raids[i], raids[i + 1]);
-		sum = sum + length;
-		finish[i] = raids[i];
-	}
-	finish[NUM - 1] = raids[NUM - 1];
-	report(false, "FIFO");
-}
-
-/*
- * Returns the position in work, sorted ascending, of the first request at
- * or above START, or NUM when every request lies below it.
- */
-static int
-first_at_start(const int work[NUM])
-{
-	int i;
-
-	for (i = 0; i < NUM; i++)
-		if (work[i] >= START)
-			return i;
-	return NUM;
-}
-
-/*
- * Whether SSTF takes the request a tracks above the head rather than the
- * one b tracks below it.  A tie goes down, or by choice of the build
- * (DISK_SSTF_TIE onward) the way the head is moving, up when up is true.
- */
-static bool
-goes_up(int a, int b, bool up)
-{
-	return a < b || (a == b && ONWARD_TIE && up);
-}
-
-/* The way the head moves after a move from one track to another. */
-static bool
-way(bool up, int from, int to)
-{
-	return from == to ? up : to > from;
-}
-
-/*
- * Returns the request that SSTF serves first: the first-arrived one, or
- * with NEAREST_FIRST the one nearest to START in work, sorted ascending,
- * a tie broken as the head would break it before its first move.
- */
-static int
-sstf_first(const int work[NUM])
-{
-	int i;
-
-	if (!NEAREST_FIRST)
-		return raids[0];
-	i = first_at_start(work);
-	if (i == NUM || (i > 0 &&
-	    !goes_up(work[i] - START, START - work[i - 1], !DOWN)))
-		return work[i - 1];
-	return work[i];
-}
-
-/*
- * The first-arrived request is served first (or the nearest, by choice of
- * the build); from there the head takes the nearer of the closest unserved
- * requests below and above it.  A tie goes to the lower track, or by choice
- * of the build the way the head last moved.
- */
-static void
-SSTF(void)
-{
-	int work[NUM];
-	int i, index, head, tail, num, a, b;
-	bool up;
-
-	start_run();
-	sort_requests(work);
-	finish[0] = sstf_first(work);
-	if (finish[0] == work[0]) {
-		for (i = 0; i < NUM; i++)
-			finish[i] = work[i];
-	} else if (finish[0] == work[NUM - 1]) {
-		for (i = NUM - 2; i >= 0; i--)
-			finish[NUM - 1 - i] = work[i];
-	} else {
-		for (i = 0; work[i] != finish[0]; i++)
-			;
-		index = i;
-		head = i + 1;
-		tail = i - 1;
-		num = 1;
-		up = way(!DOWN, START, finish[0]);
-		while (tail >= 0 && head <= NUM - 1) {
-			a = work[head] - work[index];
-			b = work[index] - work[tail];
-			if (goes_up(a, b, up)) {
-				finish[num] = work[head];
-				index = head;
-				head = head + 1;
-			} else {
-				finish[num] = work[tail];
-				index = tail;
-				tail = tail - 1;
-			}
-			up = way(up, finish[num - 1], finish[num]);
-			num = num + 1;
-		}
-		if (tail == -1) {
-			for (i = head; i < NUM; i++)
-				finish[num++] = work[i];
-		} else {
-			for (i = tail; i >= 0; i--)
-				finish[num++] = work[i];
-		}
-	}
-	add_seeks();
-	report(false, "SSTF");
-}
-
-/*
- * Puts work, sorted ascending, in the order of the first sweep: as it is
- * for a head moving up, reversed for one moving down.  Returns the
- * position of the first request at or beyond START in that order, or NUM
- * when there is none; the requests before it lie behind the head.
- */
-static int
-sweep_order(int work[NUM])
-{
-	int i;
-
-	if (!DOWN)
-		return first_at_start(work);
-	std::reverse(work, work + NUM);
-	for (i = 0; i < NUM; i++)
-		if (work[i] <= START)
-			return i;
-	return NUM;
-}
-
-/* The edge of the disk that the first sweep goes towards, and the other. */
-static int
-edge_ahead(void)
-{
-	return DOWN ? 0 : ALL - 1;
-}
-
-static int
-edge_behind(void)
-{
-	return DOWN ? ALL - 1 : 0;
-}
-
-/*
- * Puts the edge track on the route at pos, unless the head is on it
- * already, and returns the next free position.
- */
-static int
-visit_edge(int pos, int track)
-{
-	if ((pos > 0 ? finish[pos - 1] : START) != track)
-		finish[pos++] = track;
-	return pos;
-}
-
-/*
- * The head sweeps from START the way the build chose, serving every
- * request at or beyond START, then turns and serves the rest on the way
- * back.  It turns at the last request, or by choice of the build at the
- * edge of the disk, but only when requests remain behind it.
- */
-static void
-SCAN(void)
-{
-	int work[NUM];
-	int i, index, pos;
-
-	start_run();
-	sort_requests(work);
-	index = sweep_order(work);
-	pos = 0;
-	for (i = index; i < NUM; i++)
-		finish[pos++] = work[i];
-	if (TURN_EDGE && index > 0)
-		pos = visit_edge(pos, edge_ahead());
-	for (i = index - 1; i >= 0; i--)
-		finish[pos++] = work[i];
-	visits = pos;
-	add_seeks();
-	report(true, "SCAN");
-}
-
-/*
- * The head serves requests only on its first sweep's way: from START to
- * the last request (or the edge of the disk), then it jumps to the
- * farthest request behind it (or the other edge) and serves the rest the
- * same way.  The jump counts as one ordinary seek, or by choice of the
- * build not at all.
- */
-static void
-C_SCAN(void)
-{
-	int work[NUM];
-	int i, index, pos;
-
-	start_run();
-	sort_requests(work);
-	index = sweep_order(work);
-	pos = 0;
-	for (i = index; i < NUM; i++)
-		finish[pos++] = work[i];
-	if (index > 0) {
-		if (TURN_EDGE)
-			pos = visit_edge(pos, edge_ahead());
-		jump = pos;
-		if (JUMP_EDGE && work[0] != edge_behind())
-			finish[pos++] = edge_behind();
-		for (i = 0; i < index; i++)
-			finish[pos++] = work[i];
-	}
-	visits = pos;
-	add_seeks();
-	report(true, "C_SCAN");
-}
-
-static void
-meun(void)
-{
-	put_text("——————————————————————————\n"
-	    "————————磁盘调度算法————————————\n"
-	    "——————————————————————————\n"
-	    "[1] FIFO   算法\n"
-	    "[2] SSTF   算法\n"
-	    "[3] SCAN   算法\n"
-	    "[4] C_SCAN 算法\n"
-	    "[0] 退出程序\n");
-}
-
-/*
- * Stops the program when a request lies off the disk.  From C++11 on the
- * compiler has refused such a build already.
- */
-static void
-check_requests(void)
-{
-	static const char track[] = "track ";
-	static const char off[] = " is not on the disk (tracks 0 to ";
-	char why[sizeof track + sizeof off + 24];
-	char *p;
-	int i;
-
-	for (i = 0; i < NUM; i++) {
-		if (raids[i] >= 0 && raids[i] < ALL)
-			continue;
-		p = std::copy(track, track + sizeof track - 1, why);
-		p = number_text(p, raids[i]);
-		p = std::copy(off, off + sizeof off - 1, p);
-		p = number_text(p, ALL - 1);
-		*p++ = ')';
-		*p = '\0';
-		fail("DISK_REQUESTS", why);
-	}
-}
-
-/* Says once, before the first menu, which problem the program solves. */
-static void
-put_problem(void)
-{
-	int i;
-
-	put_text("本程序按以下条件构建：\n磁盘：");
-	put_number(ALL, 0);
-	put_text(" 个磁道（0～");
-	put_number(ALL - 1, 0);
-	put_text(" 号）\n请求队列（按到达顺序）：");
-	for (i = 0; i < NUM; i++) {
-		if (i > 0)
-			put_text(",");
-		put_number(raids[i], 0);
-	}
-	put_text("\n磁头起始磁道：");
-	put_number(START, 0);
-	put_text("\n磁头移动方向：");
-	put_text(direction_text());
-	put_text(NEAREST_FIRST ? "\nSSTF 首先访问：离起始磁道最近的请求" :
-	    "\nSSTF 首先访问：最先到达的请求");
-	put_text(ONWARD_TIE ? "\nSSTF 距离相等时：沿磁头移动的方向访问" :
-	    "\nSSTF 距离相等时：访问磁道号小的请求");
-	put_text("\nSCAN 折返、C-SCAN 返回处：");
-	if (TURN_EDGE) {
-		put_number(edge_ahead(), 0);
-		put_text(" 号磁道（磁盘边缘）");
-	} else
-		put_text("最后一个请求");
-	put_text("\nC-SCAN 跳到：");
-	if (JUMP_EDGE) {
-		put_number(edge_behind(), 0);
-		put_text(" 号磁道（磁盘另一端）");
-	} else
-		put_text("另一侧最远的请求");
-	put_text(UNCOUNTED_RETURN ? "\nC-SCAN 的返回：不计入寻道总长度\n\n" :
-	    "\nC-SCAN 的返回：计入寻道总长度\n\n");
-}
-
 static bool
 is_space(int c)
 {
@@ -954,6 +1086,19 @@ read_selection(int *selection)
 	else
 		*selection = negative ? -value : value;
 	return true;
+}
+
+static void
+meun(void)
+{
+	put_text("——————————————————————————\n"
+	    "————————磁盘调度算法————————————\n"
+	    "——————————————————————————\n"
+	    "[1] FIFO   算法\n"
+	    "[2] SSTF   算法\n"
+	    "[3] SCAN   算法\n"
+	    "[4] C_SCAN 算法\n"
+	    "[0] 退出程序\n");
 }
 
 int

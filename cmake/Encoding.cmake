@@ -18,7 +18,9 @@ set(disk_charset_GBK_test
   "sizeof(\"—\") == 3 && static_cast<unsigned char>(\"—\"[0]) == 0xA1")
 
 # Sets out to the compile options for encoding, as a list, or unsets it
-# when this compiler has none that work.
+# when this compiler has none that work.  GCC (MinGW-w64 too) and MSVC
+# write GBK: when none of the options works with them, the check itself has
+# gone wrong, and the configure step stops rather than build without GBK.
 function(disk_charset_flags out encoding)
   unset(${out} PARENT_SCOPE)
   string(MAKE_C_IDENTIFIER "${encoding}" id)
@@ -45,6 +47,12 @@ function(disk_charset_flags out encoding)
     endif()
     math(EXPR index "${index} + 1")
   endforeach()
+  if(encoding STREQUAL "GBK" AND CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|MSVC)$")
+    list(JOIN disk_charset_${encoding}_candidates "', '" tried)
+    message(FATAL_ERROR "Texts in ${encoding}: ${CMAKE_CXX_COMPILER_ID} writes "
+      "${encoding}, but the check of the options '${tried}' failed; the "
+      "configure log in ${CMAKE_BINARY_DIR}/CMakeFiles says why")
+  endif()
   message(STATUS "Texts in ${encoding}: not supported by this compiler")
   set(DISK_CHARSET_${id} "NONE" CACHE INTERNAL "")
 endfunction()

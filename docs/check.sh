@@ -25,18 +25,14 @@
 #   -e, -z, -s  the English page, the Chinese page and the chart to check,
 #               by default README.md, README.zh-CN.md, docs/head-movement.svg
 #   command     runs the program (a UTF-8 build), with any emulator in front
-# CMAKE names cmake, which shows a difference (by default the cmake on PATH).
+# CMAKE names cmake, which shows a difference (by default the cmake on PATH)
+# the way every test of the project shows one.
 
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 CMAKE=${CMAKE:-cmake}
-
-# compare expected actual: shows where the bytes differ, the way every test
-# of the project shows a difference, and fails then.
-compare() {
-	"$CMAKE" -DEXPECTED="$1" -DACTUAL="$2" \
-	    -P "$top/tests/compare-bytes.cmake" 2>&1
-}
+helpers=$top/tests
+. "$helpers/helpers.sh"
 english=$top/README.md chinese=$top/README.zh-CN.md svg=$top/docs/head-movement.svg
 while getopts e:z:s: option; do
 	case $option in

@@ -43,6 +43,16 @@ const Case cases[] = {
 	{4001, 200, "20.01"},
 	{4011, 120, "33.43"},
 	{55391, 337, "164.36"},
+	// Averages of thousands of tracks, on a disk of up to 10000: a float
+	// holds 24 bits, so that 100 times the quotient, in the hundreds of
+	// thousands, is kept only to a 16th or a 32nd, and 2621.4848...,
+	// 5243.7647... and 9000.3448... come out of it as 2621.485, 5243.765
+	// and 9000.345, then rounded up.  100 × 1024065 is past 2^24 and no
+	// longer exact as a float, and 1024.065 is a tie that rounds up.
+	{86509, 33, "2621.48"},
+	{89144, 17, "5243.76"},
+	{261010, 29, "9000.34"},
+	{1024065, 1000, "1024.07"},
 };
 
 bool

@@ -8,7 +8,7 @@
 #
 # usage: chart-marks.sh problem work-dir command...
 #   problem  builtin-edge-down-uncounted, textbook-5000 or disk-100, the
-#            problem the program was built with (rows of tests/CMakeLists.txt),
+#            problem the program was built with (rows of tests/problems.txt),
 #            or disk-100-steps, disk-100 with DISK_STEPS=on
 #            (tests/sheet-tests.cmake)
 

@@ -14,31 +14,26 @@
 # - a line of 1502 selections, far longer than the reader's buffer, with
 #   standard output to a file: every selection up to the 0 answered, the
 #   one after it never read;
+# - a line with a word of 1100 full-width digits, three bytes each in
+#   UTF-8, longer than the reader's buffer: the word answered once;
 # - standard input the console's output (CONOUT$): the menu and the prompt,
 #   then one line naming the read error, status 1.
 #
 # Each case compares the whole screen with what it must show: the
-# committed transcript of its session with the console's echo of each line
-# typed after a prompt, then the shell's "[exit status]" line, which shows
+# transcript of its session with the console's echo of each line typed
+# after a prompt, then the shell's "[exit status]" line, which shows
 # whether the program ended its last line.  A failure prints the screen.
 #
-# usage: console.sh work-dir transcripts-dir encoding newline type-keys.exe
-#                   command...
-# The command, with any emulator in front, runs the program.  CMAKE names
-# cmake.
+# usage: console.sh work-dir sessions-dir reports encoding newline
+#                   type-keys.exe command...
+# reports is the file of the problem's reports.  The command, with any
+# emulator in front, runs the program.  CMAKE names cmake.
 
 set -u
 . "$(dirname "$0")/helpers.sh"
-work=$1 cases=$2 encoding=$3 newline=$4 type_keys=$5
-shift 5
+work=$1 cases=$2 reports=$3 encoding=$4 newline=$5 type_keys=$6
+shift 6
 rm -rf "$work" && mkdir -p "$work" || exit 1
-
-# Writes its arguments quoted for the shell.
-quote() {
-	for word; do
-		printf "'%s' " "$(printf '%s' "$word" | sed "s/'/'\\\\''/g")"
-	done
-}
 
 # The emulator in front of the program, and the program, copied into the
 # work folder so that cmd.exe finds it there by a name without blanks.
@@ -76,7 +71,9 @@ fail() {
 expect() {
 	want=$work/$1.want
 	shift
-	transcript=$cases/$1-stdout.txt
+	transcript=$want.transcript
+	convert "$cases/$1-stdout.txt" "$transcript" UTF-8 LF "$reports" ||
+	    exit 1
 	shift
 	for echo; do
 		printf '%s\n' "$echo"
@@ -134,9 +131,10 @@ same() {
 		}' "$1.lines" "$2.lines"
 }
 
-# row case status keys command...: types keys at a new console, runs the
-# command there in the work folder (through type-keys.exe), and wants the
-# exit status and the screen in case.want followed by the status line.
+# row case status keys command...: types keys at a new console, in a tmux
+# window of its own, runs the command there in the work folder (through
+# type-keys.exe), and wants the exit status and the screen in case.want
+# followed by the status line.
 row() {
 	case=$1 status=$2 keys=$3
 	shift 3
@@ -157,7 +155,7 @@ row() {
 	wait_until 300 test -s "$work/$case.status"
 	tmux_ capture-pane -p -J -t "$case" >"$work/$case.capture"
 	tmux_ kill-session -t "$case"
-	session_screen "$work/$case.capture" "$work/$case.screen" "console: $case"
+	cut_screen "$work/$case.capture" "$work/$case.screen" "console: $case"
 	if [ ! -s "$work/$case.status" ]; then
 		fail "$case" "the program did not end"
 	elif [ "$(cat "$work/$case.status")" != "$status" ]; then
@@ -188,7 +186,11 @@ row ctrl-z-in-line 0 '2{ctrl-z}3{enter}' "$run"
 # not be read; its output, the each-policy transcript before its closing
 # menu and prompt 375 times, then those once.
 line=$(awk 'BEGIN { for (i = 0; i < 375; i++) printf "1 2 3 4 "; printf "0 1" }')
-awk -v ending="$cases/zero-ends-stdout.txt" '
+for f in each-policy zero-ends; do
+	convert "$cases/$f-stdout.txt" "$work/$f.txt" UTF-8 LF "$reports" ||
+	    exit 1
+done
+awk -v ending="$work/zero-ends.txt" '
 	BEGIN { RS = "\001"; getline end <ending }
 	{ text = $0 }
 	END {
@@ -198,7 +200,7 @@ awk -v ending="$cases/zero-ends-stdout.txt" '
 		for (i = 0; i < 375; i++)
 			printf "%s", substr(text, 1, cut)
 		printf "%s", end
-	}' "$cases/each-policy-stdout.txt" >"$work/long-line.txt" ||
+	}' "$work/each-policy.txt" >"$work/long-line.txt" ||
 	{ echo "console: each-policy no longer ends with the menu" >&2; exit 1; }
 convert "$work/long-line.txt" "$work/long-line.expected" "$encoding" \
     "$newline" || exit 1
@@ -207,6 +209,18 @@ printf '%s\n' "$more" >"$work/long-line.want"
 row long-line 0 "$line{enter}" cmd /c "$run" '>long-line.out'
 if ! compare "$work/long-line.expected" "$work/long-line.out" >&2; then
 	fail long-line "the output in $work/long-line.out differs"
+fi
+
+# One word of 1100 full-width digits, each three bytes in UTF-8, on a line
+# longer than the reader's buffer, then 2, and 0 on the next line: the
+# word answered once, then SSTF's report; the output to a file.
+word=$(awk 'BEGIN { for (i = 0; i < 1100; i++) printf "１" }')
+convert "$cases/word-then-number-stdout.txt" "$work/wide-line.expected" \
+    "$encoding" "$newline" "$reports" || exit 1
+printf '%s\n' "$more" >"$work/wide-line.want"
+row wide-line 0 "$word 2{enter}0{enter}" cmd /c "$run" '>wide-line.out'
+if ! compare "$work/wide-line.expected" "$work/wide-line.out" >&2; then
+	fail wide-line "the output in $work/wide-line.out differs"
 fi
 
 expect read-error zero-ends

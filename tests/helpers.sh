@@ -1,7 +1,8 @@
 # Functions of the shell tests, sourced by them.  "$helpers" names the
-# folder of the tests; CMAKE names cmake where a test converts or compares
-# transcripts.
-helpers=$(dirname "$0")
+# folder of the tests: the folder of the script that sources this file,
+# unless that script has set it first.  CMAKE names cmake where a test
+# converts or compares transcripts.
+: "${helpers:=$(dirname "$0")}"
 
 # wait_until tries command...: runs the command every tenth of a second
 # until it succeeds, at most tries times; returns 1 if it never does.
@@ -16,11 +17,13 @@ wait_until() {
 	return 1
 }
 
-# convert source out encoding newline: writes to out the bytes that a
-# build in encoding with line ends newline writes for the transcript source.
+# convert source out encoding newline [reports]: writes to out the bytes
+# that a build in encoding with line ends newline writes for the transcript
+# source, its placeholders replaced by the menu and by the problem's
+# reports from the file reports.
 convert() {
 	"$CMAKE" -DSOURCE="$1" -DOUT="$2" -DENCODING="$3" -DNEWLINE="$4" \
-	    -P "$helpers/convert-transcript.cmake"
+	    -DREPORTS="${5:-}" -P "$helpers/convert-transcript.cmake"
 }
 
 # compare expected actual: shows on standard output where the bytes
@@ -30,23 +33,31 @@ compare() {
 	    -P "$helpers/compare-bytes.cmake" 2>&1
 }
 
+# quote word...: writes its arguments quoted for the shell, each followed
+# by a blank.
+quote() {
+	for word; do
+		printf "'%s' " "$(printf '%s' "$word" | sed "s/'/'\\\\''/g")"
+	done
+}
+
 # session n file: writes to file a session of n selections, 1 2 3 4 over
 # and over (n a multiple of 4), then 0.
 session() {
 	sh "$helpers/write-session.sh" "$1" "$2"
 }
 
-# session_screen capture screen label: writes to screen the terminal's
-# screen in the file capture up to the shell's status line "[exit N]",
-# which ends a session, without what Wine prints on the console when a
-# thread of a process that is ending loses its server: "wine client
+# cut_screen capture screen label: writes to screen the terminal's screen
+# in the file capture up to the shell's status line "[exit N]", which ends
+# the command's run, without what Wine prints on the console when a
+# thread of a process that is ending loses its Wine server: "wine client
 # error:4bc: " and its reason ("sendmsg: Socket operation on non-socket"),
 # which the process's end mostly cuts short, so that the next text follows
 # on the same line (a screen drops the blank at the end of a line).  What
 # comes after the status line was written once the command had ended.
 # The program writes neither; both are shown on standard error after
 # label, not kept.
-session_screen() {
+cut_screen() {
 	awk -v label="$3" '
 		function show(what, text) {
 			print label ": " what ": \"" text "\"" >"/dev/stderr"

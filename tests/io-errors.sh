@@ -5,21 +5,22 @@
 # names.  A read error comes after the menu and the prompt have been
 # written, in full.
 #
-# usage: io-errors.sh work-dir prompt-file encoding newline command...
-# prompt-file holds the menu and the prompt in UTF-8 with LF; the program
-# writes them in encoding (UTF-8 or GBK) with line ends newline (LF or
-# CRLF).  The command, with any emulator in front, runs the program.  When
+# usage: io-errors.sh work-dir prompt-file reports encoding newline
+#                     command...
+# prompt-file is the transcript of the menu and the prompt, reports the
+# file of the problem's reports; the program writes them in encoding
+# (UTF-8 or GBK) with line ends newline (LF or CRLF).  The command, with any emulator in front, runs the program.  When
 # EMULATED is 1 the emulator gives the reason of a read error, which then
 # is not compared, and the line end of standard error.  CMAKE names cmake.
 
 set -u
 . "$(dirname "$0")/helpers.sh"
-work=$1 source=$2 encoding=$3 newline=$4
-shift 4
+work=$1 source=$2 reports=$3 encoding=$4 newline=$5
+shift 5
 rm -rf "$work" && mkdir -p "$work" || exit 1
 failed=0
 prompt=$work/prompt.txt
-convert "$source" "$prompt" "$encoding" "$newline" || exit 1
+convert "$source" "$prompt" "$encoding" "$newline" "$reports" || exit 1
 
 printf '1\n0\n' >"$work/zero.txt"
 printf '1\n' >"$work/end.txt"

@@ -49,8 +49,8 @@ if(EXPECT STREQUAL "start")
       "standard output:\n${output}")
   endif()
 elseif(EXPECT STREQUAL "run")
-  transcript_expected("${CMAKE_CURRENT_LIST_DIR}/transcripts/default/zero-ends-stdout.txt"
-    "${WORK}/expected.txt" UTF-8 "${NEWLINE}")
+  transcript_expected("${transcript_menu}" "${WORK}/expected.txt" UTF-8
+    "${NEWLINE}" "")
   transcript_compare("${WORK}/expected.txt" "${WORK}/stdout.txt" same)
   if(NOT status STREQUAL "0" OR NOT same
       OR (EMULATOR STREQUAL "" AND NOT errors STREQUAL ""))

@@ -4,13 +4,14 @@
 # waits.  Then closes the input: the program ends the line and exits with
 # status 0.
 #
-# usage: open-input.sh transcripts-dir work-dir encoding newline command...
-# The command, with any emulator in front, runs the program.  CMAKE names
-# cmake.
+# usage: open-input.sh sessions-dir reports work-dir encoding newline
+#                      command...
+# reports is the file of the problem's reports.  The command, with any
+# emulator in front, runs the program.  CMAKE names cmake.
 
 set -u
-cases=$1 work=$2 encoding=$3 newline=$4
-shift 4
+cases=$1 reports=$2 work=$3 encoding=$4 newline=$5
+shift 5
 
 fail() {
 	echo "open-input: $*" >&2
@@ -24,8 +25,8 @@ fail() {
 
 rm -rf "$work" && mkdir -p "$work" || exit 1
 for f in zero-ends empty-input; do
-	convert "$cases/$f-stdout.txt" "$work/$f.txt" "$encoding" "$newline" ||
-	    exit 1
+	convert "$cases/$f-stdout.txt" "$work/$f.txt" "$encoding" "$newline" \
+	    "$reports" || exit 1
 done
 prompt=$work/zero-ends.txt
 ended=$work/empty-input.txt

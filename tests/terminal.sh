@@ -13,16 +13,16 @@
 # holds, to the terminal: it must end with status 0 and the prompt on the
 # screen's last line.
 #
-# usage: terminal.sh [-l] work-dir command...
-# The command, with any emulator in front, runs the program.  CMAKE names
-# cmake.
+# usage: terminal.sh [-l] work-dir sessions-dir reports command...
+# reports is the file of the problem's reports.  The command, with any
+# emulator in front, runs the program.  CMAKE names cmake.
 
 set -u
 . "$(dirname "$0")/helpers.sh"
 long=false
 [ "$1" = -l ] && { long=true; shift; }
-work=$1
-shift
+work=$1 cases=$2 reports=$3
+shift 3
 rm -rf "$work" && mkdir -p "$work" || exit 1
 input=
 if $long; then
@@ -31,14 +31,7 @@ if $long; then
 fi
 screen=$work/screen.txt
 
-# Writes its arguments quoted for the shell.
-quote() {
-	for word; do
-		printf "'%s' " "$(printf '%s' "$word" | sed "s/'/'\\\\''/g")"
-	done
-}
-
-# A server of its own, named by process, so that its socket path stays
+# A tmux server of its own, named by process, so that its socket path stays
 # short however deep the work folder lies.
 tmux_() {
 	tmux -u -f /dev/null -L "disk-scheduling-$$" "$@"
@@ -68,27 +61,29 @@ wait_for() {
 	wait_until 300 shows "$1" "$2"
 }
 
-prompt='请输入您的操作：'
-rule='——————————————————————————'
-menu='——————————————————————————
-————————磁盘调度算法————————————
-——————————————————————————
-[1] FIFO   算法
-[2] SSTF   算法
-[3] SCAN   算法
-[4] C_SCAN 算法
-[0] 退出程序'
+# The menu and the prompt, its first line the menu's rule, its last the
+# prompt; and the SSTF report's lines, the first (the service order) ending
+# in a blank that the screen does not keep.
+convert "$cases/menu.txt" "$work/menu.txt" UTF-8 LF || exit 1
+echo >>"$work/menu.txt"
+rule=$(sed -n 1p "$work/menu.txt")
+prompt=$(tail -n 1 "$work/menu.txt")
+printf '{SSTF}' >"$work/sstf-template.txt"
+convert "$work/sstf-template.txt" "$work/sstf.txt" UTF-8 LF "$reports" ||
+    exit 1
+order=$(sed -n 1p "$work/sstf.txt")
+totals=$(sed -n 2p "$work/sstf.txt")
 
-# A shell in the terminal starts the program, as a person would, and
+# A shell in a tmux window starts the program, as a person would, and
 # notes its exit status, on a line of its own on the screen too.
 {
 	quote "$@"
 	[ -n "$input" ] && printf '<%s' "$(quote "$input")"
 	printf '\nstatus=$?\nprintf "\\n[exit %%s]\\n" $status\n'
 	printf 'echo $status >%s\nsleep 60\n' "$(quote "$work/status")"
-} >"$work/session.sh"
+} >"$work/window.sh"
 LC_ALL=C.UTF-8 tmux_ new-session -d -s disk -x 100 -y 80 \
-    "sh $(quote "$work/session.sh")" || fail "tmux cannot start"
+    "sh $(quote "$work/window.sh")" || fail "tmux cannot start"
 
 # Waits up to thirty seconds for the program to end, and checks its status.
 ended() {
@@ -100,8 +95,8 @@ ended() {
 if [ -n "$input" ]; then
 	ended "at the end of its session"
 	capture
-	session_screen "$screen" "$work/session.txt" terminal
-	[ "$(grep -v '^$' "$work/session.txt" | tail -n 2)" = \
+	cut_screen "$screen" "$work/window.txt" terminal
+	[ "$(grep -v '^$' "$work/window.txt" | tail -n 2)" = \
 	    "$(printf '%s\n[exit 0]' "$prompt")" ] ||
 		fail "the screen does not end in the prompt"
 	tmux_ kill-server
@@ -110,7 +105,6 @@ if [ -n "$input" ]; then
 fi
 
 wait_for "$prompt" 1 || fail "no prompt on the screen"
-printf '%s\n%s\n' "$menu" "$prompt" >"$work/menu.txt"
 grep -v '^$' "$screen" | head -n 9 >"$work/shown.txt"
 compare "$work/menu.txt" "$work/shown.txt" >&2 ||
 	fail "the screen does not begin with the menu and the prompt"
@@ -126,9 +120,8 @@ wait_for "$rule" 6 || fail "no menu after the replies"
 
 tmux_ send-keys -t disk 2 Enter
 wait_for "${prompt}2" 1 || fail "the typed 2 is not echoed after the prompt"
-wait_for "SSTF 寻道总长度为254,平均寻道距离为28.22" 1 || fail "no SSTF totals"
-grep -q -x -F -e '最终寻道序列为：55 ,58 ,39 ,38 ,18 ,90 ,150 ,160 ,184' \
-    -e '最终寻道序列为：55 ,58 ,39 ,38 ,18 ,90 ,150 ,160 ,184 ' "$screen" ||
+wait_for "$totals" 1 || fail "no SSTF totals"
+grep -q -x -F -e "$order" -e "${order% }" "$screen" ||
 	fail "no SSTF service order"
 wait_for "$prompt" 1 || fail "no new prompt after the report"
 [ "$(grep -c -x -F -e "$rule" "$screen")" -eq 8 ] ||
