@@ -132,9 +132,10 @@ endfunction()
 # blanks; an option left out keeps its default.  Sets <prefix>_NAMES to
 # the names in the order of the sheet and, for each name, <prefix>_<name>
 # to the line's "file:line: " and <prefix>_<name>_<option> to the value
-# of each option the line gives (REQUESTS, START, TRACKS and the choices).
-# A bad line stops the configure step with a message that gives the file
-# and the line.
+# of each option the line gives (REQUESTS, START, TRACKS and the choices);
+# the options it leaves out are unset, whatever an earlier sheet read
+# into the same prefix set.  A bad line stops the configure step with a
+# message that gives the file and the line.
 function(disk_sheet_read file prefix)
   if(NOT EXISTS "${file}" OR IS_DIRECTORY "${file}")
     message(FATAL_ERROR "DISK_SHEET: ${file}: no such file")
@@ -146,7 +147,12 @@ function(disk_sheet_read file prefix)
   endif()
   file(READ "${file}" text OFFSET ${skip})
   set(options REQUESTS START TRACKS ${disk_choice_names})
+  # The names read so far, and where each stands ("file:line"), by place;
+  # kept here rather than in variables named after the problems, which
+  # the caller's scope may hold from another sheet.
   set(names "")
+  set(folded "")
+  set(places "")
   set(number 0)
   while(NOT text STREQUAL "")
     string(FIND "${text}" "\n" end)
@@ -178,13 +184,40 @@ function(disk_sheet_read file prefix)
       message(FATAL_ERROR "${where}'${name}' is not a name: "
         "a name is made of letters, digits, - and _")
     endif()
-    if(DEFINED ${prefix}_${name})
-      string(REGEX REPLACE ": $" "" first "${${prefix}_${name}}")
+    list(FIND names "${name}" first)
+    if(NOT first EQUAL -1)
+      list(GET places ${first} first)
       message(FATAL_ERROR "${where}the name '${name}' is used twice; it names the problem at ${first}")
     endif()
-    set(${prefix}_${name} "${where}")
-    set(${prefix}_${name} "${where}" PARENT_SCOPE)
+    # A name is also a file's name, which some file systems cannot tell
+    # from another in other case.
+    string(TOLOWER "${name}" lower)
+    list(FIND folded "${lower}" first)
+    if(NOT first EQUAL -1)
+      list(GET names ${first} other)
+      list(GET places ${first} first)
+      message(FATAL_ERROR "${where}the name '${name}' differs from '${other}' "
+        "at ${first} only in case; names must differ in more than that")
+    endif()
+    # A problem's variables are <prefix>_<name>_<option>: the name NAMES,
+    # or a name that is another's followed by _<option>, would take
+    # another's place.
+    if(name STREQUAL "NAMES")
+      message(FATAL_ERROR "${where}'NAMES' cannot name a problem; choose another name")
+    endif()
+    foreach(key IN LISTS options)
+      if(name MATCHES "^(.+)_${key}$" AND CMAKE_MATCH_1 IN_LIST names)
+        message(FATAL_ERROR "${where}the name '${name}' cannot stand beside '${CMAKE_MATCH_1}' in one sheet; rename one")
+      endif()
+      if("${name}_${key}" IN_LIST names)
+        message(FATAL_ERROR "${where}the name '${name}' cannot stand beside '${name}_${key}' in one sheet; rename one")
+      endif()
+    endforeach()
     list(APPEND names "${name}")
+    list(APPEND folded "${lower}")
+    list(APPEND places "${file}:${number}")
+    set(${prefix}_${name} "${where}" PARENT_SCOPE)
+    set(given "")
     foreach(word IN LISTS words)
       if(NOT word MATCHES "^([^=]*)=(.*)$")
         message(FATAL_ERROR "${where}'${word}' is not an option: "
@@ -198,11 +231,16 @@ function(disk_sheet_read file prefix)
         list(JOIN known ", " known)
         message(FATAL_ERROR "${where}${option}: no such option; the options are ${known}")
       endif()
-      if(DEFINED ${prefix}_${name}_${key})
+      if(key IN_LIST given)
         message(FATAL_ERROR "${where}${option}: given twice")
       endif()
-      set(${prefix}_${name}_${key} "${value}")
+      list(APPEND given "${key}")
       set(${prefix}_${name}_${key} "${value}" PARENT_SCOPE)
+    endforeach()
+    foreach(key IN LISTS options)
+      if(NOT key IN_LIST given)
+        unset(${prefix}_${name}_${key} PARENT_SCOPE)
+      endif()
     endforeach()
   endwhile()
   if(names STREQUAL "")

@@ -7,25 +7,31 @@
 #   DIR/head-movement.dat   step and track of each policy, the disk, where
 #                           SCAN turns and C-SCAN jumps back, and the totals
 #   DIR/head-movement.svg   the chart, drawn by gnuplot from that data
+#                           (head-movement.png with -f png)
 #
-# usage: docs/chart.sh [-d] [-s start] [-t tracks] [-w up|down] [-o dir]
-#                      [command...]
+# usage: docs/chart.sh [-d] [-f svg|png] [-s start] [-t tracks] [-w up|down]
+#                      [-o dir] [command...]
 #   -d        write the data file only
+#   -f format the chart's format, svg (default) or png
 #   -s start  the track the head starts on, default 100
 #   -t tracks the disk's tracks, 0 to tracks-1, default 200
 #   -w way    the way SCAN and C-SCAN sweep first, up or down, default up
 #   -o dir    default docs
 #   command   runs the program (a UTF-8 build), with any emulator in
 #             front; default build/default/disk-scheduling
+# GNUPLOT names the gnuplot to draw with (by default the one on PATH).
 #
-# The start, tracks and way must be those the program was built with.  A
-# build that prints its problem before the first menu (DISK_STEPS=on) is
-# checked against them; otherwise a wrong value is refused where the
-# routes show it: a total that is not the sum of the moves (-s), a track
+# A build that prints its problem before the first menu (DISK_STEPS=on)
+# gives the start, the tracks and the way itself: -s, -t and -w are not
+# needed, and one that is given must say what the build says.  For any
+# other build they must be those the program was built with; a wrong
+# value is refused where the routes show it: a total that is not the sum
+# of the moves (-s), a track
 # beyond the disk or a visit to a track that is neither a request nor an
 # edge of the disk (-t), SCAN reversing twice or C-SCAN moving back more
-# than once (-w).  A route of more than 40 moves is refused: its labels
-# would not fit.
+# than once (-w).  A route of more than 40 moves is refused, with status
+# 3: its labels would not fit.  The most tracks a disk has is the
+# program's own limit, read from its source.
 #
 # SCAN's turn is where its head first moves against the sweep; C-SCAN's
 # jump is its one move against the sweep.  When C-SCAN's total is the sum
@@ -34,30 +40,39 @@
 
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
-data_only=false start=100 tracks=200 way=up dir=$top/docs
+data_only=false format=svg start=100 tracks=200 way=up dir=$top/docs
+given_start=0 given_tracks=0 given_way=0
 most=40
-usage="usage: sh docs/chart.sh [-d] [-s start] [-t tracks] [-w up|down] [-o dir] [command...]"
-while getopts ds:t:w:o: option; do
+usage="usage: sh docs/chart.sh [-d] [-f svg|png] [-s start] [-t tracks] [-w up|down] [-o dir] [command...]"
+while getopts df:s:t:w:o: option; do
 	case $option in
 	d) data_only=true ;;
-	s) start=$OPTARG ;;
-	t) tracks=$OPTARG ;;
-	w) way=$OPTARG ;;
+	f) format=$OPTARG ;;
+	s) start=$OPTARG given_start=1 ;;
+	t) tracks=$OPTARG given_tracks=1 ;;
+	w) way=$OPTARG given_way=1 ;;
 	o) dir=$OPTARG ;;
 	*) echo "$usage" >&2; exit 2 ;;
 	esac
 done
 shift $((OPTIND - 1))
 [ $# -gt 0 ] || set -- "$top/build/default/disk-scheduling"
-whole() {
-	case $1 in '' | *[!0-9]*) return 1 ;; esac
-	[ ${#1} -le 5 ]
-}
-if ! whole "$tracks" || [ "$tracks" -lt 1 ] || [ "$tracks" -gt 10000 ]; then
-	echo "chart: -t $tracks: a disk has 1 to 10000 tracks" >&2
+source=$top/磁盘调度算法实现.cpp
+most_tracks=$(sed -n 's/^static const int MAX_ALL = \([0-9][0-9]*\);.*$/\1/p' "$source")
+if [ -z "$most_tracks" ]; then
+	echo "chart: $source holds no line 'static const int MAX_ALL = <tracks>;'" >&2
 	exit 2
 fi
-if ! whole "$start" || [ "$start" -ge "$tracks" ]; then
+whole() {
+	case $1 in '' | *[!0-9]*) return 1 ;; esac
+	[ ${#1} -le ${#most_tracks} ]
+}
+if ! whole "$tracks" || [ "$tracks" -lt 1 ] || [ "$tracks" -gt "$most_tracks" ]; then
+	echo "chart: -t $tracks: a disk has 1 to $most_tracks tracks" >&2
+	exit 2
+fi
+# Without -t the disk may be the build's own, read from its reports.
+if ! whole "$start" || { [ $given_tracks = 1 ] && [ "$start" -ge "$tracks" ]; }; then
 	echo "chart: -s $start: the start is a track of the disk, 0 to $((tracks - 1))" >&2
 	exit 2
 fi
@@ -65,28 +80,49 @@ case $way in
 up | down) ;;
 *) echo "chart: -w $way: the sweeps go up or down" >&2; exit 2 ;;
 esac
+case $format in
+svg | png) ;;
+*) echo "chart: -f $format: the chart is drawn as svg or png" >&2; exit 2 ;;
+esac
 
 mkdir -p "$dir"
 err=$dir/head-movement.err
-if ! printf '1\n2\n3\n4\n0\n' | "$@" 2>"$err" | tr -d '\r' |
-LC_ALL=C awk -v start="$start" -v tracks="$tracks" -v way="$way" -v most="$most" '
+status=0
+printf '1\n2\n3\n4\n0\n' | "$@" 2>"$err" | tr -d '\r' |
+LC_ALL=C awk -v start="$start" -v tracks="$tracks" -v way="$way" -v most="$most" \
+    -v given_start=$given_start -v given_tracks=$given_tracks -v given_way=$given_way '
 function abs(x) { return x < 0 ? -x : x }
 function refuse(text) {
 	print "chart: " text >"/dev/stderr"
 	failed = 1
 	exit 1
 }
-# The problem a DISK_STEPS=on build prints before its first menu.
+# The problem a DISK_STEPS=on build prints before its first menu: the
+# disk, the start and the way, in place of the defaults, and an option
+# given must say the same.
 index($0, "磁盘：") == 1 && match($0, /[0-9]+ 个磁道/) {
-	built_tracks = substr($0, RSTART, RLENGTH) + 0
+	built = substr($0, RSTART, RLENGTH) + 0
+	if (given_tracks && built != tracks)
+		refuse(sprintf("the program was built for a disk of %d tracks: run with -t %d", built, built))
+	tracks = built
 	next
 }
 index($0, "磁头起始磁道：") == 1 {
-	built_start = substr($0, length("磁头起始磁道：") + 1) + 0
+	built = substr($0, length("磁头起始磁道：") + 1)
+	if (built !~ /^[0-9]+$/)
+		refuse("the program names no start track: " $0)
+	if (given_start && built != start)
+		refuse(sprintf("the program was built to start on track %d: run with -s %d", built, built))
+	start = built + 0
 	next
 }
 index($0, "磁头移动方向：") == 1 {
-	built_way = index($0, "增大") ? "up" : "down"
+	built = index($0, "增大") ? "up" : index($0, "减小") ? "down" : ""
+	if (built == "")
+		refuse("the program names no way: " $0)
+	if (given_way && built != way)
+		refuse(sprintf("the program was built to sweep %s first: run with -w %s", built, built))
+	way = built
 	next
 }
 index($0, "最终寻道序列为：") {
@@ -100,14 +136,19 @@ index($0, "最终寻道序列为：") {
 	p++
 	if (p > 4)
 		refuse("more than four reports")
+	if (p == 1 && start >= tracks)
+		refuse(sprintf("-s %d: the start is a track of the disk, 0 to %d", start, tracks - 1))
 	name[p] = $1
 	line = $0
 	sub(/^[^ ]+ 寻道总长度为/, "", line)
 	split(line, figures, ",平均寻道距离为")
 	total[p] = figures[1]
 	average[p] = figures[2]
-	if (n > most)
-		refuse(sprintf("%s moves the head %d times; a chart shows at most %d moves readably", name[p], n, most))
+	if (n > most) {
+		print sprintf("chart: %s moves the head %d times; a chart shows at most %d moves readably", name[p], n, most) >"/dev/stderr"
+		failed = 3
+		exit 3
+	}
 	count[p] = n
 	track[p, 0] = start
 	for (i = 1; i <= n; i++) {
@@ -121,13 +162,7 @@ index($0, "最终寻道序列为：") {
 }
 END {
 	if (failed)
-		exit 1
-	if (built_tracks != "" && built_tracks != tracks)
-		refuse(sprintf("the program was built for a disk of %d tracks: run with -t %d", built_tracks, built_tracks))
-	if (built_start != "" && built_start != start)
-		refuse(sprintf("the program was built to start on track %d: run with -s %d", built_start, built_start))
-	if (built_way != "" && built_way != way)
-		refuse(sprintf("the program was built to sweep %s first: run with -w %s", built_way, built_way))
+		exit failed
 	if (p != 4 || name[1] != "FIFO" || name[2] != "SSTF" || name[3] != "SCAN" || name[4] != "C_SCAN")
 		refuse("expected the reports of FIFO, SSTF, SCAN and C_SCAN, found " p + 0 " reports")
 	ahead = way == "up" ? 1 : -1
@@ -201,12 +236,14 @@ END {
 	for (j = 1; j <= p; j++)
 		printf " %s", average[j]
 	printf "\n"
-}' >"$dir/head-movement.dat.new"; then
+}' >"$dir/head-movement.dat.new" || status=$?
+if [ $status -ne 0 ]; then
 	if [ -s "$err" ]; then
 		echo "chart: the program's standard error:" >&2
 		cat "$err" >&2
 	fi
 	rm -f "$err" "$dir/head-movement.dat.new"
+	[ $status -eq 3 ] && exit 3
 	exit 1
 fi
 rm -f "$err"
@@ -219,6 +256,7 @@ field() {
 	awk -v key="$1" '$2 == key { $1 = $2 = ""; sub(/^ +/, ""); print }' "$data"
 }
 steps=$(awk '!/^#/ { n = $1 } END { print n }' "$data")
+start=$(awk '!/^#/ { print $2; exit }' "$data")
 # Where each track label goes clear of the lines: above a peak, below a
 # valley, up on the left where the path climbs through, up on the right
 # where it falls through.  Then where the marks go: SCAN's turn beside
@@ -353,8 +391,13 @@ END {
 	printf "grey_x=\"%s %s %s %s\"; grey_y=\"%s %s %s %s\"; ", grey_x[2], grey_x[3], grey_x[4], grey_x[5], grey_y[2], grey_y[3], grey_y[4], grey_y[5]
 	printf "tracks=%d; down=%d; turn=%d; back=%d; uncounted=%d\n", tracks, down, turn, jump, uncounted
 }' "$data" >"$dir/head-movement.marks"
-gnuplot -e "datafile='$data'; labelfile='$dir/head-movement.labels'; names='$(field step)'; totals='$(field total)'; averages='$(field average)'; steps=$steps; start=$start; $(cat "$dir/head-movement.marks")" \
-    "$top/docs/head-movement.gp" |
-    sed 's/font-family="sans"/font-family="Microsoft YaHei, PingFang SC, Noto Sans CJK SC, Source Han Sans SC, sans-serif"/g' \
-    >"$dir/head-movement.svg"
+settings="datafile='$data'; labelfile='$dir/head-movement.labels'; names='$(field step)'; totals='$(field total)'; averages='$(field average)'; steps=$steps; start=$start; format='$format'; $(cat "$dir/head-movement.marks")"
+if [ "$format" = png ]; then
+	"${GNUPLOT:-gnuplot}" -e "$settings" "$top/docs/head-movement.gp" >"$dir/head-movement.png.new"
+	mv "$dir/head-movement.png.new" "$dir/head-movement.png"
+else
+	"${GNUPLOT:-gnuplot}" -e "$settings" "$top/docs/head-movement.gp" |
+	    sed 's/font-family="sans"/font-family="Microsoft YaHei, PingFang SC, Noto Sans CJK SC, Source Han Sans SC, sans-serif"/g' \
+	    >"$dir/head-movement.svg"
+fi
 rm -f "$dir/head-movement.labels" "$dir/head-movement.marks"

@@ -11,9 +11,14 @@
 # grey_y, the corner of each panel for the words on its grey.  Each line
 # of labelfile holds a policy's column, a step, its track and where its
 # label goes clear of the lines: 1 above, 2 below, 3 up on the left, 4 up
-# on the right.
+# on the right.  format, when set to "png", draws a PNG in place of the
+# SVG, the same size.
 
-set terminal svg size 960,900 noenhanced font "sans,14" background rgb "white"
+if (exists("format") && format eq "png") {
+	set terminal pngcairo size 960,900 noenhanced font "sans,14" fontscale 0.75 background rgb "white"
+} else {
+	set terminal svg size 960,900 noenhanced font "sans,14" background rgb "white"
+}
 set encoding utf8
 colours = "#1f77b4 #d62728 #2ca02c #9467bd"
 chinese = "先来先服务 最短寻道时间优先 扫描算法 循环扫描算法"

@@ -8,7 +8,9 @@
 #
 # usage: chart-marks.sh problem work-dir command...
 #   problem  builtin-edge-down-uncounted, textbook-5000 or disk-100, the
-#            problem the program was built with (rows of tests/problems.txt)
+#            problem the program was built with (rows of tests/problems.txt),
+#            or disk-100-steps, disk-100 with DISK_STEPS=on
+#            (tests/sheet-tests.cmake)
 
 set -u
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -59,6 +61,18 @@ disk-100)
 	texts="tracks 0 to 99, sweeping down first|折返 turn|返回 return|99|80"
 	refusals="-s 50 -t 200 -w down:-t 200|-s 50 -t 100:-w up"
 	;;
+disk-100-steps)
+	# disk-100 built with DISK_STEPS=on, which says its problem before
+	# its first menu: chart.sh reads the start, the disk and the way from
+	# it, and refuses an option that says otherwise.
+	options=""
+	agree="-s 50 -t 100 -w down"
+	marks="tracks 100|way down|turn 4|jump 4 counted"
+	scan="50 43 28 17 5 61 82 96"
+	cscan="50 43 28 17 5 99 96 82 61"
+	texts="tracks 0 to 99, sweeping down first|折返 turn|返回 return|99|80"
+	refusals="-t 200:run with -t 100|-w up:run with -w down|-s 60:run with -s 50|-s 150:run with -s 50"
+	;;
 *)
 	echo "chart-marks: no problem named $problem"
 	exit 2
@@ -75,6 +89,15 @@ route() {
 	END { print "" }' "$work/data/head-movement.dat"
 }
 
+# Options that say what the build says are accepted.
+if [ -n "${agree:-}" ]; then
+	# shellcheck disable=SC2086
+	if ! sh "$top/docs/chart.sh" -d $agree -o "$work/agree" "$@" 2>"$work/agree.err"; then
+		echo "chart-marks $problem: chart.sh $agree refused the build:"
+		sed 's/^/| /' "$work/agree.err"
+		failed=1
+	fi
+fi
 # shellcheck disable=SC2086
 if ! sh "$top/docs/chart.sh" -d $options -o "$work/data" "$@" 2>"$work/data.err"; then
 	echo "chart-marks $problem: chart.sh $options refused the build:"

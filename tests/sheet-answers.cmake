@@ -1,0 +1,114 @@
+# Answers a sheet as a person does: configures the project in a folder of
+# its own with DISK_SHEET, builds the target answers, and checks what it
+# wrote.  The sheet is the rows of PROBLEMS (a sheet itself) that have
+# DISK_STEPS=on, as they stand there.
+#
+# - With REPORTS, a folder of each problem's reports (<name>.txt: what the
+#   program must write for the selections 1, 2, 3, 4 and 0 without its
+#   menus and prompts): answers.txt must be, byte for byte, each row's
+#   line "== name ==" and then its reports, in the order of the rows.
+# - With GNUPLOT=OFF the build must say once that the page has no charts,
+#   and the page must have no image and say for each problem why.
+# - With NOTE, a text each problem's part of the page must hold in place
+#   of its chart, and ROUTE, the queue of the one problem: answers.txt
+#   must hold FIFO's route, the queue in its order.
+#
+#   cmake <the build, see sheet-functions.cmake> -DWORK=dir -DPROBLEMS=file
+#         [-DREPORTS=dir] [-DGNUPLOT=path|OFF] [-DNOTE=text -DROUTE=queue]
+#         -P sheet-answers.cmake
+
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/sheet-functions.cmake")
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+set(sheet "${WORK}/sheet.txt")
+set(expected "${WORK}/expected.txt")
+
+# The sheet and, with REPORTS, the answers it must give.
+disk_sheet_read("${PROBLEMS}" rows)
+file(WRITE "${sheet}" "")
+file(WRITE "${expected}" "")
+set(count 0)
+foreach(name IN LISTS rows_NAMES)
+  if(NOT "${rows_${name}_STEPS}" STREQUAL "on")
+    continue()
+  endif()
+  set(line "${name}")
+  foreach(key REQUESTS START TRACKS ${disk_choice_names})
+    if(DEFINED rows_${name}_${key})
+      string(APPEND line " DISK_${key}=${rows_${name}_${key}}")
+    endif()
+  endforeach()
+  file(APPEND "${sheet}" "${line}\n")
+  if(DEFINED REPORTS)
+    file(READ "${REPORTS}/${name}.txt" reports)
+    file(APPEND "${expected}" "== ${name} ==\n${reports}")
+  endif()
+  math(EXPR count "${count} + 1")
+endforeach()
+if(count EQUAL 0)
+  message(FATAL_ERROR "${PROBLEMS}: no row has DISK_STEPS=on, so the sheet is empty")
+endif()
+
+set(options "-DDISK_SHEET=${sheet}")
+if(DEFINED GNUPLOT)
+  list(APPEND options "-DGNUPLOT=${GNUPLOT}")
+endif()
+sheet_build(built "${WORK}/build" answers ${options})
+set(answers "${built_DIR}")
+foreach(file answers.txt answers.html)
+  if(NOT EXISTS "${answers}/${file}")
+    message(FATAL_ERROR "the build wrote no ${answers}/${file}:\n${built}")
+  endif()
+endforeach()
+
+if(DEFINED REPORTS)
+  transcript_compare("${expected}" "${answers}/answers.txt" same)
+  if(NOT same)
+    message(FATAL_ERROR "answers.txt is not the reports of the problems "
+      "${PROBLEMS} gives with DISK_STEPS=on, each after its name;\n"
+      "the sheet is ${sheet}, the answers ${answers}/answers.txt")
+  endif()
+endif()
+
+# Sets out to how often text stands in haystack.
+function(occurrences out haystack text)
+  string(LENGTH "${haystack}" before)
+  string(REPLACE "${text}" "" rest "${haystack}")
+  string(LENGTH "${rest}" after)
+  string(LENGTH "${text}" length)
+  math(EXPR times "(${before} - ${after}) / ${length}")
+  set(${out} ${times} PARENT_SCOPE)
+endfunction()
+
+file(READ "${answers}/answers.html" page)
+occurrences(images "${page}" "<img ")
+if(GNUPLOT STREQUAL "OFF")
+  set(said "answers.html has no charts: gnuplot was not found")
+  occurrences(times "${built}" "${said}")
+  if(NOT times EQUAL 1)
+    message(FATAL_ERROR "without gnuplot the build must say '${said}' once, "
+      "and it said it ${times} times:\n${built}")
+  endif()
+  occurrences(whys "${page}" "No chart: gnuplot was not found")
+  if(NOT images EQUAL 0 OR NOT whys EQUAL count)
+    message(FATAL_ERROR "without gnuplot the page of ${count} problems must "
+      "have no image and say for each why: it has ${images} images and "
+      "${whys} lines that say why (${answers}/answers.html)")
+  endif()
+endif()
+if(DEFINED NOTE)
+  occurrences(notes "${page}" "${NOTE}")
+  if(NOT images EQUAL 0 OR NOT notes EQUAL count)
+    message(FATAL_ERROR "the page of ${count} problems must have no chart and "
+      "'${NOTE}' for each: it has ${images} images and ${notes} such lines "
+      "(${answers}/answers.html)")
+  endif()
+  string(REPLACE "," " ," route "${ROUTE}")
+  file(READ "${answers}/answers.txt" text)
+  string(FIND "${text}" "\n最终寻道序列为：${route} \nFIFO 寻道总长度为" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "answers.txt lacks FIFO's route, the queue in its order:\n${text}")
+  endif()
+endif()

@@ -1,0 +1,44 @@
+# A sheet gives every figure that the build gives one problem at a time.
+# SHEET is answered by the target answers; then each of its problems is
+# built alone as the pages teach, its options given to the configure step
+# as -D options, with DISK_STEPS=on, and that program is answered as the
+# sheet answers each of its own (sheet-run.cmake).  The answers of the
+# sheet must be theirs, one after another, byte for byte.
+#
+#   cmake <the build, see sheet-functions.cmake> -DWORK=dir -DSHEET=file
+#         -DSUFFIX=.exe|"" -P sheet-one-at-a-time.cmake
+
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/sheet-functions.cmake")
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+sheet_build(sheet "${WORK}/sheet" answers "-DDISK_SHEET=${SHEET}" -DGNUPLOT=OFF)
+
+disk_sheet_read("${SHEET}" rows)
+set(alone "${WORK}/alone.txt")
+file(WRITE "${alone}" "")
+foreach(name IN LISTS rows_NAMES)
+  set(options -DDISK_STEPS=on)
+  foreach(key REQUESTS START TRACKS ${disk_choice_names})
+    if(DEFINED rows_${name}_${key} AND NOT key STREQUAL "STEPS")
+      list(APPEND options "-DDISK_${key}=${rows_${name}_${key}}")
+    endif()
+  endforeach()
+  sheet_build(built "${WORK}/${name}" disk-scheduling ${options})
+  execute_process(COMMAND "${CMAKE_COMMAND}" "-DNAME=${name}"
+      "-DOUT=${WORK}/${name}/answer.txt" -DEMULATED=0
+      -P "${SOURCE}/cmake/sheet-run.cmake" --
+      "${built_DIR}/disk-scheduling${SUFFIX}"
+    RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${name}, built alone, gave no answer:\n${said}")
+  endif()
+  file(READ "${WORK}/${name}/answer.txt" answer)
+  file(APPEND "${alone}" "${answer}")
+endforeach()
+transcript_compare("${alone}" "${sheet_DIR}/answers.txt" same)
+if(NOT same)
+  message(FATAL_ERROR "the answers of ${SHEET} (${sheet_DIR}/answers.txt) are "
+    "not those of its problems built one at a time (${alone})")
+endif()

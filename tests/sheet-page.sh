@@ -1,0 +1,155 @@
+#!/bin/sh
+# The answer page of a sheet in a real browser: headless Chromium opens
+# answers.html from the file system and prints it to PDF, and the PDF
+# must show every problem whole.
+#
+# - Every chart was drawn: the page holds one whole PNG for each problem,
+#   and the PDF shows one image of each one's size for each, none on two
+#   pages (an image that a page break cuts is drawn on both; an image that
+#   cannot be shown, as the small icon of a broken image).
+# - Every problem's four totals and averages, as its reports give them,
+#   stand in the row of their policy, in that problem's part of the page.
+# - No table is cut by a page break: each page holds as many beginnings
+#   of each kind of table as ends, from its caption, which a browser
+#   writes once, to its last row (the conditions, from "The program was
+#   built for" to "C-SCAN's return"; the four policies, from "The four
+#   policies" to "circular scan"; the tables of steps, from "from track"
+#   to "average seek length").  The head of a table that a page break
+#   cuts stands on both pages.
+#
+# It leaves the PDF, a screenshot and each page of the PDF as a PNG in
+# work-dir, for a person to look at.
+#
+# usage: sheet-page.sh work-dir answers.html sheet reports-dir chromium
+#   sheet        the sheet that was answered
+#   reports-dir  each problem's reports, <name>.txt
+# Needs pdfimages, pdftotext and pdftoppm (poppler-utils).
+
+set -u
+work=$1 html=$2 sheet=$3 reports=$4 chromium=$5
+rm -rf "$work" && mkdir -p "$work/home" "$work/profile" || exit 1
+failed=0
+fail() {
+	echo "sheet-page: $*"
+	failed=1
+}
+
+names=$(awk '!/^[ \t]*(#|$)/ { print $1 }' "$sheet")
+problems=$(echo "$names" | wc -l | tr -d ' ')
+
+# Chromium, with a profile of its own and nothing fetched; its sandbox
+# cannot start as root.
+browse() {
+	set -- --headless --disable-gpu --disable-quic --no-first-run \
+	    --disable-background-networking --disable-component-update \
+	    --disable-sync --user-data-dir="$work/profile" "$@"
+	[ "$(id -u)" = 0 ] && set -- --no-sandbox "$@"
+	HOME=$work/home XDG_CONFIG_HOME=$work/home XDG_CACHE_HOME=$work/home \
+	    "$chromium" "$@" >>"$work/chromium.log" 2>&1
+}
+url=file://$(cd "$(dirname "$html")" && pwd)/$(basename "$html")
+browse --print-to-pdf="$work/answers.pdf" --no-pdf-header-footer "$url"
+browse --screenshot="$work/screenshot.png" --window-size=1000,3000 \
+    --hide-scrollbars "$url"
+if [ ! -s "$work/answers.pdf" ]; then
+	echo "sheet-page: Chromium printed no PDF of $url:"
+	sed 's/^/| /' "$work/chromium.log"
+	exit 1
+fi
+pdftoppm -png -r 40 "$work/answers.pdf" "$work/page"
+pdftotext -layout "$work/answers.pdf" "$work/answers-text.txt"
+
+# Every chart drawn, once: each a whole PNG, from its signature to its
+# last chunk, IEND.
+grep -o '<img [^>]*src="data:image/png;base64,[^"]*"' "$html" |
+    sed 's/^.*base64,//; s/"$//' >"$work/charts.txt"
+images=$(wc -l <"$work/charts.txt" | tr -d ' ')
+[ "$images" = "$problems" ] ||
+	fail "answers.html holds $images charts as PNG for $problems problems"
+k=0
+while read -r data; do
+	k=$((k + 1))
+	printf '%s' "$data" | base64 -d >"$work/chart-$k.png" 2>/dev/null
+	head=$(head -c 8 "$work/chart-$k.png" | od -An -tx1 | tr -d ' \n')
+	tail=$(tail -c 8 "$work/chart-$k.png" | od -An -tx1 | tr -d ' \n')
+	[ "$head" = 89504e470d0a1a0a ] && [ "$tail" = 49454e44ae426082 ] ||
+		fail "chart $k of answers.html is not a whole PNG (it begins $head and ends $tail)"
+	# Its width and height, the first two numbers of its first chunk.
+	od -An -tu1 -j 16 -N 8 "$work/chart-$k.png" | awk '{
+		for (i = 1; i <= NF; i++) b[n++] = $i
+	} END {
+		print b[0] * 16777216 + b[1] * 65536 + b[2] * 256 + b[3], b[4] * 16777216 + b[5] * 65536 + b[6] * 256 + b[7]
+	}'
+done <"$work/charts.txt" | sort >"$work/chart-sizes.txt"
+pdfimages -list "$work/answers.pdf" >"$work/images.txt"
+awk 'NR > 2 && $3 == "image" { print $4, $5 }' "$work/images.txt" | sort >"$work/printed-sizes.txt"
+if ! cmp -s "$work/chart-sizes.txt" "$work/printed-sizes.txt"; then
+	fail "the PDF does not show each chart once, whole, at its size (one missing, or cut in two by a page break): the charts are"
+	sed 's/^/| /' "$work/chart-sizes.txt"
+	echo "and the PDF's images:"
+	sed 's/^/| /' "$work/images.txt"
+fi
+
+# The totals and averages, in the part of each problem.
+for name in $names; do
+	awk -v name="$name" '
+	/Problem / { inside = $NF == name }
+	inside { gsub(/[ \t\f]+/, " "); print }' "$work/answers-text.txt" >"$work/part-$name.txt"
+	if [ ! -s "$work/part-$name.txt" ]; then
+		fail "the PDF has no part of the problem $name"
+		continue
+	fi
+	sed -n 's/^\([A-Z_]*\) 寻道总长度为\([0-9]*\),平均寻道距离为\([0-9.]*\)$/\1 \2 \3/p' \
+	    "$reports/$name.txt" >"$work/figures-$name.txt"
+	[ "$(wc -l <"$work/figures-$name.txt")" -eq 4 ] ||
+		fail "$reports/$name.txt does not hold four totals lines"
+	while read -r label total average; do
+		case $label in
+		FIFO) english="first in, first out" ;;
+		SSTF) english="shortest seek time first" ;;
+		SCAN) english="scan, the elevator" ;;
+		C_SCAN) english="circular scan" ;;
+		esac
+		grep -qF -e "$english $total $average" "$work/part-$name.txt" ||
+			fail "$name: the PDF lacks $label's total $total and average $average in its row ('$english $total $average')"
+	done <"$work/figures-$name.txt"
+done
+
+# Each table whole on its page.
+awk -v out="$work/pages.txt" '
+BEGIN {
+	n = split("The program was built for|C-SCAN'\''s return|The four policies|circular scan|from track|average seek length", mark, "|")
+	page = 1
+}
+function count(text,   k, at) {
+	for (k = 1; k <= n; k++) {
+		at = text
+		while ((i = index(at, mark[k])) > 0) {
+			seen[page, k]++
+			at = substr(at, i + length(mark[k]))
+		}
+	}
+}
+{
+	line = $0
+	while ((f = index(line, "\f")) > 0) {
+		count(substr(line, 1, f - 1))
+		line = substr(line, f + 1)
+		page++
+	}
+	count(line)
+}
+END {
+	for (p = 1; p <= page; p++)
+		for (k = 1; k <= n; k += 2)
+			if (seen[p, k] + 0 != seen[p, k + 1] + 0)
+				printf "page %d holds %d of \"%s\" and %d of \"%s\"\n", p, seen[p, k], mark[k], seen[p, k + 1], mark[k + 1]
+}' "$work/answers-text.txt" >"$work/cut.txt"
+if [ -s "$work/cut.txt" ]; then
+	fail "a table is cut by a page break (the beginnings and the ends of its kind differ on a page):"
+	sed 's/^/| /' "$work/cut.txt"
+fi
+
+echo "sheet-page: the PDF, a screenshot and the pages as PNG are in $work"
+[ $failed -eq 0 ] && echo "sheet-page: $problems problems, every chart and table whole"
+exit $failed

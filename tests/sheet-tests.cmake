@@ -1,0 +1,167 @@
+# The sheets of problems (cmake/Sheet.cmake): the reader of a sheet, the
+# answers of a sheet, and docs/chart.sh on a build that says its problem.
+# Each test of the answers configures and builds the project again, in a
+# folder of its own, as a person answers a sheet, with this build's
+# generator, compiler and flags.  The programs run where they are built,
+# so a cross build has only the reader's test.
+
+# The sheet's reader, called twice with one prefix.
+add_test(NAME sheet/reader
+  COMMAND "${CMAKE_COMMAND}" "-DWORK=${work}/sheet/reader"
+    -P "${CMAKE_CURRENT_SOURCE_DIR}/sheet-reader.cmake")
+
+if(CMAKE_CROSSCOMPILING)
+  message(STATUS "No tests of a sheet's answers or of chart.sh here: a cross build cannot run their programs")
+  return()
+endif()
+
+# docs/chart.sh on a build that says its problem, a disk of 100 tracks
+# from track 50 sweeping down: the start, the disk and the way are read
+# from the program, and an option that says otherwise is refused.
+disk_problem(chart_steps REQUESTS 82,17,43,61,5,96,28 START 50 TRACKS 100
+  SSTF_FIRST arrived SSTF_TIE lower DIRECTION down TURN request JUMP edge
+  RETURN counted STEPS on)
+disk_test_program(program disk-chart-steps UTF-8 chart_steps)
+add_test(NAME docs/chart-marks/disk-100-steps
+  COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/chart-marks.sh" disk-100-steps
+    "${work}/docs/chart-marks/disk-100-steps" ${disk_run} "$<TARGET_FILE:${program}>")
+
+get_property(multi GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+if(NOT multi)
+  set(multi 0)
+endif()
+set(sheet_build "${CMAKE_COMMAND}" "-DSOURCE=${PROJECT_SOURCE_DIR}"
+  "-DGENERATOR=${CMAKE_GENERATOR}" "-DCOMPILER=${CMAKE_CXX_COMPILER}"
+  "-DBUILD_TYPE=${CMAKE_BUILD_TYPE}" "-DCONFIG=$<CONFIG>" "-DMULTI=${multi}"
+  "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DLINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
+  "-DWARNINGS_AS_ERRORS=${CMAKE_COMPILE_WARNING_AS_ERROR}")
+set(sheet_script "${CMAKE_CURRENT_SOURCE_DIR}/sheet-answers.cmake")
+find_program(GNUPLOT gnuplot)
+
+# The page in a real browser, printed to PDF.  Where the browser or the
+# PDF tools are missing the test is not added, unless DISK_PAGE_TEST is
+# ON: then the configure step stops.
+set(DISK_PAGE_TEST AUTO CACHE STRING
+  "Whether sheet/page, Chromium printing the sheet's page, must run: AUTO (where Chromium, gnuplot and poppler-utils are found) or ON")
+set_property(CACHE DISK_PAGE_TEST PROPERTY STRINGS AUTO ON)
+if(DEFINED ENV{CHROMIUM} AND NOT CHROMIUM)
+  set(CHROMIUM "$ENV{CHROMIUM}" CACHE FILEPATH "Chromium, for sheet/page")
+endif()
+find_program(CHROMIUM NAMES chromium chromium-browser google-chrome-stable google-chrome)
+find_program(PDFIMAGES pdfimages)
+find_program(PDFTOTEXT pdftotext)
+find_program(PDFTOPPM pdftoppm)
+set(missing "")
+foreach(tool CHROMIUM GNUPLOT PDFIMAGES PDFTOTEXT PDFTOPPM)
+  if(NOT ${tool})
+    string(TOLOWER "${tool}" tool)
+    list(APPEND missing ${tool})
+  endif()
+endforeach()
+list(JOIN missing ", " missing)
+if(DISK_PAGE_TEST STREQUAL "ON" AND NOT missing STREQUAL "")
+  message(FATAL_ERROR "DISK_PAGE_TEST=ON, and sheet/page needs what is not "
+    "found: ${missing}")
+endif()
+
+# The problems of the tests that show their steps, answered as a sheet:
+# answers.txt must be their reports as the tests expect them, with and
+# without gnuplot; the page, with the charts, goes on to the browser.
+set(problems "${CMAKE_CURRENT_SOURCE_DIR}/problems.txt")
+if(EXISTS "${problems}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${problems}")
+  set(answered "${work}/sheet/answers")
+  if(GNUPLOT)
+    set(charts "${GNUPLOT}")
+  else()
+    set(charts OFF)
+  endif()
+  add_test(NAME sheet/answers
+    COMMAND ${sheet_build} "-DWORK=${answered}" "-DPROBLEMS=${problems}"
+      "-DREPORTS=${CMAKE_CURRENT_SOURCE_DIR}/problems" "-DGNUPLOT=${charts}"
+      -P "${sheet_script}")
+  set_tests_properties(sheet/answers PROPERTIES FIXTURES_SETUP sheet)
+  add_test(NAME sheet/no-gnuplot
+    COMMAND ${sheet_build} "-DWORK=${work}/sheet/no-gnuplot"
+      "-DPROBLEMS=${problems}" "-DREPORTS=${CMAKE_CURRENT_SOURCE_DIR}/problems"
+      -DGNUPLOT=OFF -P "${sheet_script}")
+
+  if(missing STREQUAL "")
+    add_test(NAME sheet/page
+      COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/sheet-page.sh" "${work}/sheet/page"
+        "${answered}/build$<$<BOOL:${multi}>:/$<CONFIG>>/answers.html"
+        "${answered}/sheet.txt" "${CMAKE_CURRENT_SOURCE_DIR}/problems"
+        "${CHROMIUM}")
+    set_tests_properties(sheet/page PROPERTIES FIXTURES_REQUIRED sheet)
+  else()
+    message(STATUS "No sheet/page test (the page in a browser): not found: ${missing}")
+  endif()
+else()
+  message(STATUS "No sheet/answers, sheet/no-gnuplot or sheet/page test: no ${problems}")
+endif()
+
+# The sample sheet of the pages, answered, gives what each of its problems
+# gives built alone.
+add_test(NAME sheet/one-at-a-time
+  COMMAND ${sheet_build} "-DWORK=${work}/sheet/one-at-a-time"
+    "-DSHEET=${PROJECT_SOURCE_DIR}/docs/sheet-example.txt"
+    "-DSUFFIX=${CMAKE_EXECUTABLE_SUFFIX}"
+    -P "${CMAKE_CURRENT_SOURCE_DIR}/sheet-one-at-a-time.cmake")
+
+# A route too long to draw: the page says why, in place of the chart, and
+# the answers are written all the same.
+if(GNUPLOT)
+  string(REPEAT "7,150," 21 queue)
+  set(queue "${queue}30")
+  file(WRITE "${work}/sheet/long-route.txt" "long-route DISK_REQUESTS=${queue} DISK_STEPS=on\n")
+  add_test(NAME sheet/long-route
+    COMMAND ${sheet_build} "-DWORK=${work}/sheet/long-route"
+      "-DPROBLEMS=${work}/sheet/long-route.txt" "-DGNUPLOT=${GNUPLOT}"
+      "-DNOTE=No chart: FIFO moves the head 43 times; a chart shows at most 40 moves readably"
+      "-DROUTE=${queue}" -P "${sheet_script}")
+endif()
+
+# A bad sheet stops the configure step with the line and the option's own
+# message: name, the sheet's text ("-": no file there), the message, in
+# which @SHEET@ stands for the sheet's path (a ; of a message is written
+# \; in the table).
+string(ASCII 239 187 191 bom)
+set(bad_sheets
+  "choice ~ first\n\nsecond DISK_TURN=edges ~ @SHEET@:3: DISK_TURN: 'edges' is neither request nor edge"
+  "off-the-disk ~ # a disk of 100 tracks\nsmall DISK_TRACKS=100 DISK_REQUESTS=5,150 ~ @SHEET@:2: DISK_REQUESTS: track 150 is not on the disk (tracks 0 to 99)"
+  "empty-value ~ start DISK_START= ~ @SHEET@:1: DISK_START: an empty value where a number belongs"
+  "steps ~ loud DISK_STEPS=ON ~ @SHEET@:1: DISK_STEPS: 'ON' is neither off nor on"
+  "no-such-option ~ fast DISK_SPEED=3 ~ @SHEET@:1: DISK_SPEED: no such option\; the options are DISK_REQUESTS, DISK_START, DISK_TRACKS, DISK_SSTF_FIRST, DISK_SSTF_TIE, DISK_DIRECTION, DISK_TURN, DISK_JUMP, DISK_RETURN, DISK_STEPS"
+  "option-without-prefix ~ short START=53 ~ @SHEET@:1: START: no such option"
+  "option-twice ~ twice DISK_START=5 DISK_START=6 ~ @SHEET@:1: DISK_START: given twice"
+  "not-an-option ~ bare 53 ~ @SHEET@:1: '53' is not an option: an option is written NAME=value"
+  "no-name ~ DISK_START=53 ~ @SHEET@:1: the line has no name: it starts with the option DISK_START=53"
+  "not-a-name ~ 第一题 DISK_START=53 ~ @SHEET@:1: '第一题' is not a name: a name is made of letters, digits, - and _"
+  "name-twice ~ a\nb\na DISK_START=5 ~ @SHEET@:3: the name 'a' is used twice\; it names the problem at @SHEET@:1"
+  "names-that-mix ~ a\na_START ~ @SHEET@:2: the name 'a_START' cannot stand beside 'a' in one sheet\; rename one"
+  "names-in-case ~ Q1\nq1 DISK_START=5 ~ @SHEET@:2: the name 'q1' differs from 'Q1' at @SHEET@:1 only in case\; names must differ in more than that"
+  "list-syntax ~ queue DISK_REQUESTS=55\;58 ~ @SHEET@:1: '\;' has no place in a sheet's line"
+  "no-problem ~ # only a comment\n\n   \n ~ DISK_SHEET: @SHEET@: holds no problem"
+  "empty-file ~  ~ DISK_SHEET: @SHEET@: holds no problem"
+  "crlf-and-bom ~ ${bom}first\r\n\r\nsecond DISK_DIRECTION=left\r\n ~ @SHEET@:3: DISK_DIRECTION: 'left' is neither up nor down"
+  "no-file ~ - ~ DISK_SHEET: @SHEET@: no such file")
+foreach(row IN LISTS bad_sheets)
+  if(NOT row MATCHES "^([^ ]+) ~ (.*) ~ (.*)$")
+    message(FATAL_ERROR "bad_sheets: a row out of shape: ${row}")
+  endif()
+  set(name ${CMAKE_MATCH_1})
+  set(text "${CMAKE_MATCH_2}")
+  set(message "${CMAKE_MATCH_3}")
+  set(sheet "${work}/bad-sheet/${name}.txt")
+  if(text STREQUAL "-")
+    file(REMOVE "${sheet}")
+  else()
+    file(WRITE "${sheet}" "${text}")
+  endif()
+  add_test(NAME "bad-sheet/${name}"
+    COMMAND "${CMAKE_COMMAND}" "-DSHEET=${sheet}" "-DTEXT=${message}"
+      -P "${CMAKE_CURRENT_SOURCE_DIR}/bad-sheet.cmake" --
+      "${CMAKE_COMMAND}" -S "${PROJECT_SOURCE_DIR}"
+      -B "${work}/bad-sheet/${name}" -G "${CMAKE_GENERATOR}"
+      "-DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}")
+endforeach()
