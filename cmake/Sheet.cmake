@@ -76,6 +76,7 @@ function(disk_sheet_answers)
         -P "${PROJECT_SOURCE_DIR}/cmake/sheet-run.cmake" -- ${program}
       DEPENDS ${target} "${PROJECT_SOURCE_DIR}/cmake/sheet-run.cmake"
         "${PROJECT_SOURCE_DIR}/tests/transcript-functions.cmake"
+        "${PROJECT_SOURCE_DIR}/tests/sessions/menu.txt"
       COMMENT "Answering ${name}"
       VERBATIM)
     add_custom_command(OUTPUT "${work}/answer.html"

@@ -30,9 +30,8 @@ execute_process(COMMAND ${command}
   RESULT_VARIABLE status TIMEOUT 60)
 
 # The menu and the prompt, as the program writes them before each
-# selection it reads.
-set(rule "——————————————————————————\n")
-set(menu "${rule}————————磁盘调度算法————————————\n${rule}[1] FIFO   算法\n[2] SSTF   算法\n[3] SCAN   算法\n[4] C_SCAN 算法\n[0] 退出程序\n请输入您的操作：")
+# selection it reads: the tests' own copy, held once.
+file(READ "${transcript_menu}" menu)
 
 function(refuse why)
   message(FATAL_ERROR "${NAME}: ${why}\n"
