@@ -9,6 +9,7 @@
 #   line "== name ==" and then its reports, in the order of the rows.
 # - With GNUPLOT=OFF the build must say once that the page has no charts,
 #   and the page must have no image and say for each problem why.
+# - Every Chinese text of a table of the page must have its English.
 # - With NOTE, a text each problem's part of the page must hold in place
 #   of its chart, and ROUTE, the queue of the one problem: answers.txt
 #   must hold FIFO's route, the queue in its order.
@@ -84,6 +85,16 @@ endfunction()
 
 file(READ "${answers}/answers.html" page)
 occurrences(images "${page}" "<img ")
+
+# Every Chinese text of a table has its English beside it: a phrase of the
+# program that the page does not know would stand there alone.
+string(REGEX MATCHALL "<(t[hd]|caption)>[^<]*[^ -~<][^<]*</(t[hd]|caption)>"
+  alone "${page}")
+if(NOT alone STREQUAL "")
+  list(JOIN alone "\n" alone)
+  message(FATAL_ERROR "the page has Chinese with no English beside it, in "
+    "${answers}/answers.html:\n${alone}")
+endif()
 if(GNUPLOT STREQUAL "OFF")
   set(said "answers.html has no charts: gnuplot was not found")
   occurrences(times "${built}" "${said}")
