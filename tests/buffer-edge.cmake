@@ -90,27 +90,15 @@ endfunction()
 
 # Sets out to the sizes of the writes of the session name, in order.
 function(traced_writes out name)
-  # LeakSanitizer, in a sanitized build, cannot run under a tracer.
-  if("$ENV{ASAN_OPTIONS}" STREQUAL "")
-    set(ENV{ASAN_OPTIONS} "detect_leaks=0")
-  else()
-    set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
-  endif()
-  execute_process(COMMAND "${STRACE}" -qq -e trace=write -e signal=none
-      -o "${WORK}/${name}.trace" ${command}
-    INPUT_FILE "${WORK}/${name}-stdin.txt" OUTPUT_FILE "${WORK}/${name}.out"
-    RESULT_VARIABLE status TIMEOUT 60)
+  execute_process(COMMAND sh "${CMAKE_CURRENT_LIST_DIR}/write-sizes.sh"
+      "${STRACE}" "${WORK}/${name}-stdin.txt" "${WORK}/${name}.out"
+      "${WORK}/${name}.trace" ${command}
+    OUTPUT_VARIABLE sizes RESULT_VARIABLE status TIMEOUT 60)
   if(NOT status STREQUAL "0")
     message(FATAL_ERROR "buffer-edge: ${name} under strace: status ${status}")
   endif()
-  file(STRINGS "${WORK}/${name}.trace" lines REGEX "^write\\(1,")
-  set(sizes "")
-  foreach(line IN LISTS lines)
-    if(NOT line MATCHES "= ([0-9]+)$")
-      message(FATAL_ERROR "buffer-edge: a write that failed: ${line}")
-    endif()
-    list(APPEND sizes ${CMAKE_MATCH_1})
-  endforeach()
+  string(REGEX REPLACE "\n$" "" sizes "${sizes}")
+  string(REPLACE "\n" ";" sizes "${sizes}")
   set(${out} "${sizes}" PARENT_SCOPE)
 endfunction()
 

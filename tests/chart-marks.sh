@@ -7,10 +7,9 @@
 # when told the wrong disk or the wrong way.
 #
 # usage: chart-marks.sh problem work-dir command...
-#   problem  builtin-edge-down-uncounted, textbook-5000 or disk-100, the
-#            problem the program was built with (rows of tests/problems.txt),
-#            or disk-100-steps, disk-100 with DISK_STEPS=on
-#            (tests/sheet-tests.cmake)
+#   problem  builtin-edge-down-uncounted, textbook-5000, disk-100 or
+#            steps-turn-request-jump-edge (disk-100 with DISK_STEPS=on), the
+#            row of tests/problems.txt the program was built with
 
 set -u
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -61,7 +60,7 @@ disk-100)
 	texts="tracks 0 to 99, sweeping down first|折返 turn|返回 return|99|80"
 	refusals="-s 50 -t 200 -w down:-t 200|-s 50 -t 100:-w up"
 	;;
-disk-100-steps)
+steps-turn-request-jump-edge)
 	# disk-100 built with DISK_STEPS=on, which says its problem before
 	# its first menu: chart.sh reads the start, the disk and the way from
 	# it, and refuses an option that says otherwise.

@@ -10,10 +10,10 @@ set -u
 strace=$1 work=$2 prog=$3
 rm -rf "$work" && mkdir -p "$work" || exit 1
 session 10000 "$work/session.txt"
-"$strace" -qq -e trace=write -e signal=none -o "$work/trace" \
-    "$prog" <"$work/session.txt" >"$work/out" || exit 1
+sh "$helpers/write-sizes.sh" "$strace" "$work/session.txt" "$work/out" \
+    "$work/trace" "$prog" >"$work/sizes" || exit 1
 bytes=$(wc -c <"$work/out")
-writes=$(grep -c '^write(1,' "$work/trace")
+writes=$(wc -l <"$work/sizes")
 # Every buffer but the last goes out when the next text would not fit in
 # its 65,536 bytes, so it holds more than 65,000.
 most=$((bytes / 65000 + 1))

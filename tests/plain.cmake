@@ -1,0 +1,84 @@
+# Family plain: the source alone in a folder, compiled by one line that a
+# person types, without CMake or any flag of ours (plain/<name>), and the
+# each-policy session run on the program it makes (plain/<name>/session).
+# With MinGW: the lines of MSYS2 and Code::Blocks, of Dev-C++ 5.11 and of
+# Visual Studio's defaults on a Chinese Windows.  Natively: the README's
+# line, a problem's options on that line, and every language mode from
+# C++98 to C++23 with GCC and with Clang, at their strictest.
+
+# Adds plain/<name>, the compiler's line after reports, run in the folder
+# that holds the source alone, and plain/<name>/session, the session run on the program it
+# makes, which writes its texts in encoding and solves the problem whose
+# reports are in the file reports.
+function(add_plain_build name program encoding reports)
+  add_test(NAME "plain/${name}"
+    COMMAND "${CMAKE_COMMAND}"
+      "-DSOURCE=${PROJECT_SOURCE_DIR}/磁盘调度算法实现.cpp"
+      "-DWORK=${work}/plain/${name}"
+      -P "${CMAKE_CURRENT_SOURCE_DIR}/plain-build.cmake" -- ${ARGN})
+  set_tests_properties("plain/${name}" PROPERTIES FIXTURES_SETUP "plain/${name}")
+  add_transcript_test("plain/${name}/session" "${sessions}" each-policy
+    "${reports}" ${encoding} ${disk_run} "${work}/plain/${name}/${program}")
+  set_tests_properties("plain/${name}/session" PROPERTIES
+    FIXTURES_REQUIRED "plain/${name}")
+endfunction()
+
+# Sets out to the -D flags of the compiler's line that build the row name
+# of problems.txt: the options the row gives, as the row gives them.
+function(disk_row_flags out name)
+  disk_test_row(i ${name})
+  set(flags "")
+  foreach(key REQUESTS START TRACKS ${disk_choice_names})
+    if(DEFINED sheet_COUNT)
+      set(var sheet_${i}_${key})
+    else()
+      set(var sheet_${name}_${key})
+    endif()
+    if(DEFINED ${var})
+      list(APPEND flags "-DDISK_${key}=${${var}}")
+    endif()
+  endforeach()
+  set(${out} "${flags}" PARENT_SCOPE)
+endfunction()
+
+set(source 磁盘调度算法实现.cpp)
+if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # MinGW as MSYS2 and Code::Blocks run it; Dev-C++ 5.11, whose TDM-GCC
+  # compiles as gnu++98; and Visual Studio's defaults on a Chinese Windows,
+  # C++14 with the C runtime's deprecations as errors (/sdl) and the texts
+  # in the ANSI code page, emulated by MinGW.
+  add_plain_build(build a.exe UTF-8 "${builtin_reports}"
+    "${CMAKE_CXX_COMPILER}" -static -O2 ${source})
+  add_plain_build(dev-cpp-5.11 dev-cpp.exe UTF-8 "${builtin_reports}"
+    "${CMAKE_CXX_COMPILER}" -std=gnu++98 -static -O2 ${source} -o dev-cpp.exe)
+  add_plain_build(visual-studio visual-studio.exe GBK "${builtin_reports}"
+    "${CMAKE_CXX_COMPILER}" -std=c++14 -D__MINGW_MSVC_COMPAT_WARNINGS
+    -Werror=deprecated-declarations -fexec-charset=GBK -static -O2 ${source}
+    -o visual-studio.exe)
+elseif(NOT CMAKE_CROSSCOMPILING)
+  find_program(GXX g++)
+  if(GXX)
+    add_plain_build(build disk-scheduling UTF-8 "${builtin_reports}"
+      g++ -O2 ${source} -o disk-scheduling)
+    # The sweeps turning at the edge and DISK_JUMP left to its default
+    # in the source, which follows DISK_TURN: the row's options as -D.
+    disk_row_flags(flags turn-edge-jump-unset)
+    add_plain_build(turn-edge-jump-unset disk-scheduling UTF-8
+      "${problems}/turn-edge-jump-unset.txt" g++ -O2 ${flags}
+      ${source} -o disk-scheduling)
+  endif()
+  foreach(compiler IN ITEMS g++ clang++)
+    string(MAKE_C_IDENTIFIER "${compiler}" id)
+    find_program(compiler_${id} ${compiler})
+    if(NOT compiler_${id})
+      message(STATUS "No language-mode tests with ${compiler}: not found")
+      continue()
+    endif()
+    foreach(mode IN ITEMS c++98 gnu++98 c++03 c++11 c++14 c++17 c++20 c++2b)
+      add_plain_build(${compiler}/${mode} disk-scheduling UTF-8
+        "${builtin_reports}"
+        "${compiler_${id}}" -std=${mode} -pedantic-errors -Wall -Wextra -Werror
+        -O2 ${source} -o disk-scheduling)
+    endforeach()
+  endforeach()
+endif()
