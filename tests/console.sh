@@ -31,6 +31,8 @@
 
 set -u
 . "$(dirname "$0")/helpers.sh"
+. "$helpers/tmux.sh"
+tmux_label=console
 work=$1 cases=$2 reports=$3 encoding=$4 newline=$5 type_keys=$6
 shift 6
 rm -rf "$work" && mkdir -p "$work" || exit 1
@@ -51,10 +53,6 @@ prompt='请输入您的操作：'
 # At the end of a line that must show, a mark for "and then one character
 # or more": what Wine shows for a Ctrl+Z, and Wine's reason of an error.
 more=$(printf '\001')
-
-tmux_() {
-	tmux -u -f /dev/null -L "disk-console-$$" "$@"
-}
 
 failed=0
 # fail case message: reports the case's failure and the screen it showed.
@@ -138,21 +136,15 @@ same() {
 row() {
 	case=$1 status=$2 keys=$3
 	shift 3
-	{
-		printf 'cd %s || exit 1\n' "$(quote "$work")"
-		printf '%s%s%s' "$emulator" "$(quote "$type_keys" "$keys")" \
-		    "$(quote "$@")"
-		printf '\nstatus=$?\necho "[exit $status]"\n'
-		printf 'echo $status >%s\nsleep 60\n' "$(quote "$case.status")"
-	} >"$work/$case.sh"
 	printf '[exit %s]\n' "$status" >>"$work/$case.want"
-	LC_ALL=C.UTF-8 tmux_ new-session -d -s "$case" -x 100 -y 80 \
-	    "sh $(quote "$work/$case.sh")" || {
+	tmux_window "$case" "$work/$case.sh" "$case.status" \
+	    "$(printf 'cd %s || exit 1\n%s%s%s' "$(quote "$work")" "$emulator" \
+	    "$(quote "$type_keys" "$keys")" "$(quote "$@")")" || {
 		echo "console: $case: tmux cannot start" >&2
 		failed=1
 		return
 	}
-	wait_until 300 test -s "$work/$case.status"
+	tmux_ended "$work/$case.status"
 	tmux_ capture-pane -p -J -t "$case" >"$work/$case.capture"
 	tmux_ kill-session -t "$case"
 	cut_screen "$work/$case.capture" "$work/$case.screen" "console: $case"

@@ -19,6 +19,8 @@
 
 set -u
 . "$(dirname "$0")/helpers.sh"
+. "$helpers/tmux.sh"
+tmux_label=terminal
 long=false
 [ "$1" = -l ] && { long=true; shift; }
 work=$1 cases=$2 reports=$3
@@ -30,12 +32,6 @@ if $long; then
 	session 800 "$input"
 fi
 screen=$work/screen.txt
-
-# A tmux server of its own, named by process, so that its socket path stays
-# short however deep the work folder lies.
-tmux_() {
-	tmux -u -f /dev/null -L "disk-scheduling-$$" "$@"
-}
 
 fail() {
 	echo "terminal: $*" >&2
@@ -75,19 +71,16 @@ order=$(sed -n 1p "$work/sstf.txt")
 totals=$(sed -n 2p "$work/sstf.txt")
 
 # A shell in a tmux window starts the program, as a person would, and
-# notes its exit status, on a line of its own on the screen too.
-{
-	quote "$@"
-	[ -n "$input" ] && printf '<%s' "$(quote "$input")"
-	printf '\nstatus=$?\nprintf "\\n[exit %%s]\\n" $status\n'
-	printf 'echo $status >%s\nsleep 60\n' "$(quote "$work/status")"
-} >"$work/window.sh"
-LC_ALL=C.UTF-8 tmux_ new-session -d -s disk -x 100 -y 80 \
-    "sh $(quote "$work/window.sh")" || fail "tmux cannot start"
+# notes its exit status, on a line of its own on the screen too, after
+# the prompt that the program leaves open.
+line=$(quote "$@")
+[ -n "$input" ] && line="$line<$(quote "$input")"
+tmux_window disk "$work/window.sh" "$work/status" "$line" open ||
+    fail "tmux cannot start"
 
 # Waits up to thirty seconds for the program to end, and checks its status.
 ended() {
-	wait_until 300 test -s "$work/status" || fail "the program did not end $1"
+	tmux_ended "$work/status" || fail "the program did not end $1"
 	status=$(cat "$work/status")
 	[ "$status" = 0 ] || fail "exit status $status"
 }
