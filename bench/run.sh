@@ -15,11 +15,19 @@ prog=${1:-$top/build/default/disk-scheduling}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# session n file: writes to file n selections, 1 2 3 4 over and over,
+# then 0.
 session() {
-	sh "$top/tests/write-session.sh" "$1" "$2"
+	awk -v n="$1" 'BEGIN {
+		for (i = 0; i < n / 4; i++)
+			print "1\n2\n3\n4"
+		print "0"
+	}' >"$2"
 }
 
 # Prints the best wall time of five runs of the shell command, in seconds.
+# The command reads the paths from the environment (prog, work), so that a
+# path with a blank or a quote stays one word.
 best() {
 	b=
 	for i in 1 2 3 4 5; do
@@ -37,8 +45,9 @@ session 100000 "$work/large.txt"
 "$prog" <"$work/large.txt" >"$work/large.out"
 bytes=$(wc -c <"$work/large.out")
 
-run=$(best "'$prog' <'$work/large.txt' | cat >/dev/null")
-copy=$(best "cat '$work/large.out' | cat >/dev/null")
+export prog work
+run=$(best '"$prog" <"$work/large.txt" | cat >/dev/null')
+copy=$(best 'cat "$work/large.out" | cat >/dev/null')
 
 peak() {
 	if [ -x /usr/bin/time ]; then
