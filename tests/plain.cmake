@@ -3,8 +3,10 @@
 # each-policy session run on the program it makes (plain/<name>/session).
 # With MinGW: the lines of MSYS2 and Code::Blocks, of Dev-C++ 5.11 and of
 # Visual Studio's defaults on a Chinese Windows.  Natively: the README's
-# line, a problem's options on that line, and every language mode from
-# C++98 to C++23 with GCC and with Clang, at their strictest.
+# line; the rows of problems.txt where a default of the source decides
+# the answer, built with the row's own options alone; every language mode
+# from C++98 to C++23 with GCC and with Clang, at their strictest; and
+# C++98 with the texts in GBK.
 
 # Adds plain/<name>, the compiler's line after reports, run in the folder
 # that holds the source alone, and plain/<name>/session, the session run on the program it
@@ -60,12 +62,15 @@ elseif(NOT CMAKE_CROSSCOMPILING)
   if(GXX)
     add_plain_build(build disk-scheduling UTF-8 "${builtin_reports}"
       g++ -O2 ${source} -o disk-scheduling)
-    # The sweeps turning at the edge and DISK_JUMP left to its default
-    # in the source, which follows DISK_TURN: the row's options as -D.
-    disk_row_flags(flags turn-edge-jump-unset)
-    add_plain_build(turn-edge-jump-unset disk-scheduling UTF-8
-      "${problems}/turn-edge-jump-unset.txt" g++ -O2 ${flags}
-      ${source} -o disk-scheduling)
+    # Problems where a default of the source itself decides the answer,
+    # built with the row's own options alone: DISK_JUMP left out, which
+    # follows DISK_TURN at the edge, and a tie of SSTF, which goes to the
+    # lower track.
+    foreach(row turn-edge-jump-unset sstf-tie-lower)
+      disk_row_flags(flags ${row})
+      add_plain_build(${row} disk-scheduling UTF-8 "${problems}/${row}.txt"
+        g++ -O2 ${flags} ${source} -o disk-scheduling)
+    endforeach()
   endif()
   foreach(compiler IN ITEMS g++ clang++)
     string(MAKE_C_IDENTIFIER "${compiler}" id)
@@ -81,4 +86,12 @@ elseif(NOT CMAKE_CROSSCOMPILING)
         -O2 ${source} -o disk-scheduling)
     endforeach()
   endforeach()
+  # The oldest language mode with the texts in GBK, where the source can
+  # check the encoding only by the size of a character.
+  disk_charset_flags(flags GBK)
+  if(compiler_g__ AND DEFINED flags)
+    add_plain_build(g++/c++98-gbk disk-scheduling GBK "${builtin_reports}"
+      "${compiler_g__}" -std=c++98 -pedantic-errors -Wall -Wextra -Werror
+      -fexec-charset=GBK -O2 ${source} -o disk-scheduling)
+  endif()
 endif()
