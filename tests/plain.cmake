@@ -25,24 +25,6 @@ function(add_plain_build name program encoding reports)
     FIXTURES_REQUIRED "plain/${name}")
 endfunction()
 
-# Sets out to the -D flags of the compiler's line that build the row name
-# of problems.txt: the options the row gives, as the row gives them.
-function(disk_row_flags out name)
-  disk_test_row(i ${name})
-  set(flags "")
-  foreach(key REQUESTS START TRACKS ${disk_choice_names})
-    if(DEFINED sheet_COUNT)
-      set(var sheet_${i}_${key})
-    else()
-      set(var sheet_${name}_${key})
-    endif()
-    if(DEFINED ${var})
-      list(APPEND flags "-DDISK_${key}=${${var}}")
-    endif()
-  endforeach()
-  set(${out} "${flags}" PARENT_SCOPE)
-endfunction()
-
 set(source 磁盘调度算法实现.cpp)
 if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # MinGW as MSYS2 and Code::Blocks run it; Dev-C++ 5.11, whose TDM-GCC
