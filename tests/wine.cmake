@@ -1,13 +1,11 @@
-# Family wine: how the tests run a program of this build under Wine, the
-# one place that says so.  The emulator is CMAKE_CROSSCOMPILING_EMULATOR
-# (the MinGW toolchain file sets it: Wine's loader, behind setarch -R
-# wherever this machine can turn address randomization off); a build runs
-# under Wine when one of its words is wine or wine64.
+# Family wine: how the tests run a program of this build under Wine.  The
+# emulator is CMAKE_CROSSCOMPILING_EMULATOR, which the MinGW toolchain file
+# (cmake/mingw-w64-x86_64.cmake) sets and explains: Wine's loader, behind
+# setarch -R wherever this machine can turn address randomization off.  A
+# build runs under Wine when one of the emulator's words is wine or wine64.
 #
 # - wine/emulator shows that command and fails when it leaves address
-#   randomization on where setarch -R works: without Wine's preloader
-#   about one start in 5000 then ends with status 1 before the program
-#   runs.
+#   randomization on where setarch -R works.
 # - wine/start and wine/stop bracket the run: one Wine server stays up for
 #   all the tests, started once the prefix is whole and the program has
 #   run on it.  Every test of the directory, those of the families
