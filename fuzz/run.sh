@@ -33,11 +33,12 @@ AFL_NO_AFFINITY=1 \
 
 grep -E '^(execs_done|execs_per_sec|corpus_count|saved_crashes|saved_hangs)' \
     "$out/default/fuzzer_stats" || :
+# The inputs found, one path a line; a path may hold blanks.
 found=$(find "$out/default/crashes" "$out/default/hangs" -type f \
     ! -name README.txt)
 if [ -n "$found" ]; then
 	echo "fuzz: inputs that crash or hang the program:"
-	for f in $found; do
+	printf '%s\n' "$found" | while IFS= read -r f; do
 		echo "$f"
 		od -c "$f" | head -n 5
 	done
