@@ -45,6 +45,17 @@ function fail(why) {
 	failed = 1
 	exit 1
 }
+# The line as a message shows it: control characters named, never sent
+# to the terminal.
+function shown(s) {
+	gsub(/\r/, "<CR>", s)
+	gsub(/\t/, "<TAB>", s)
+	gsub(/[\001-\037\177]/, "?", s)
+	return s
+}
+function rows(n) {
+	return n == 1 ? "1 row" : n " rows"
+}
 function emit(record) {
 	records[++count] = record
 }
@@ -107,7 +118,9 @@ BEGIN {
 		total = substr(figures, 1, at - 1)
 		average = substr(figures, at + length(average_mark))
 		if (at == 0 || total !~ /^[0-9]+$/ || average !~ /^[0-9]+\.[0-9][0-9]$/)
-			fail("a totals line whose figures are not a total and an average: " line)
+			fail("a totals line whose figures are not a total and an average: " shown(line))
+		if ((policy ~ /^(FIFO|SSTF)$/) != spaced)
+			fail(policy "'s route is not in its style: FIFO and SSTF put a blank after each track, SCAN and C_SCAN none")
 		emit("report" tab policy tab route tab total tab average)
 		state = "totals"
 		next
@@ -139,7 +152,7 @@ BEGIN {
 				else if (index(row, "（返回，计入）") == 1)
 					mark = "return-counted"
 				else
-					fail("a step with a mark it does not know: " line)
+					fail("a step with a mark it does not know: " shown(line))
 				marks = marks (marks == "" ? "" : ",") mark
 				row = substr(row, index(row, closing) + length(closing))
 			}
@@ -149,15 +162,15 @@ BEGIN {
 			next
 		}
 		if (n != visits)
-			fail(sprintf("the step table of %s has %d rows for a route of %d tracks", policy, n, visits))
+			fail(sprintf("the step table of %s has %s for a route of %d tracks", policy, rows(n), visits))
 		if (line !~ /^ *[^ 0-9]+ +[0-9]+$/ || $NF != total)
-			fail(sprintf("the step table's total is not %s's, %d: %s", policy, total, line))
+			fail(sprintf("the step table's total is not %s's, %d: %s", policy, total, shown(line)))
 		state = "average"
 		next
 	}
 	if (state == "average") {
 		if (line !~ /^ *[^ 0-9]+ +[0-9]+\.[0-9][0-9]$/ || $NF != average)
-			fail(sprintf("the step table's average is not %s's, %s: %s", policy, average, line))
+			fail(sprintf("the step table's average is not %s's, %s: %s", policy, average, shown(line)))
 		state = "after-steps"
 		next
 	}
@@ -167,7 +180,7 @@ BEGIN {
 			next
 		}
 		if (line ~ /[^ -~]/)
-			fail("a line of the head-movement figure that is not printable ASCII: " line)
+			fail("a line of the head-movement figure that is not printable ASCII: " shown(line))
 		if (length(line) > 80)
 			fail("a line of the head-movement figure wider than 80 columns")
 		emit("figure" tab policy tab line)
@@ -180,7 +193,7 @@ BEGIN {
 	}
 	if (state == "totals" && index(line, opening) == 1) {
 		if (substr(line, length(line) - length(closing) + 1) != closing)
-			fail("a step table's heading that is not in brackets: " line)
+			fail("a step table's heading that is not in brackets: " shown(line))
 		emit("heading" tab policy tab substr(line, length(opening) + 1, length(line) - length(opening) - length(closing)))
 		state = "heading"
 		next
@@ -191,7 +204,8 @@ BEGIN {
 		route = substr(line, length(route_mark) + 1)
 		# FIFO and SSTF put a blank after each track, SCAN and C_SCAN none.
 		if (route !~ /^[0-9]+(,[0-9]+)*$/ && route !~ /^[0-9]+ (,[0-9]+ )*$/)
-			fail("a route that is not tracks separated by commas: " line)
+			fail("a route that is not tracks separated by commas: " shown(line))
+		spaced = index(route, " ") > 0
 		gsub(/ /, "", route)
 		visits = split(route, visit, ",")
 		state = "route"
@@ -215,12 +229,12 @@ BEGIN {
 	if (state == "statement") {
 		at = index(line, colon)
 		if (at == 0)
-			fail("a line before the first menu that is no statement \"label：value\": " line)
+			fail("a line before the first menu that is no statement \"label：value\": " shown(line))
 		emit("banner" tab substr(line, 1, at - 1) tab substr(line, at + length(colon)))
 		seen_statement = 1
 		next
 	}
-	fail("a line the program does not write: " line)
+	fail("a line the program does not write: " shown(line))
 }
 END {
 	if (failed)
