@@ -1,6 +1,6 @@
 #!/bin/sh
 # Checks that the teaching pages and their chart say what the program
-# prints today.
+# prints today, and that each page says what its twin says.
 #
 # - The chart's data file is what docs/chart.sh makes from the program's
 #   reports now, byte for byte.
@@ -11,20 +11,30 @@
 #   the chart drawn now is the committed one byte for byte when the same
 #   gnuplot release drew both; after another release it holds the same
 #   texts, and the drawing's geometry is not compared.
-# - Both pages hold, for each policy, its two report lines, its row of the
-#   totals table and the sum of its steps with its average; the Chinese page
-#   also holds its table of next tracks and distances.  Each is found as a
-#   block of whole lines.
-# - Every sum ("a + b + c = s") and every average ("t / n = a.bb") written
-#   on a line of either page is right, the average rounded half up, and the
-#   two pages hold the same ones.
+# - Both READMEs hold, for each policy, its two report lines, its row of
+#   the totals table and the sum of its steps with its average; the
+#   Chinese one also holds its table of next tracks and distances.  Each is
+#   found as a block of whole lines.  The figures come from the program's
+#   reports as cmake/report.awk reads them.
+# - Each page and its twin (README.md and README.zh-CN.md,
+#   docs/options.md and docs/options.zh-CN.md, docs/sheet.md and
+#   docs/sheet.zh-CN.md) pair section by section: the same headings, level
+#   by level, and in each section the same sums ("a + b + c = s") and
+#   averages ("t / n = a.bb") and the same command lines (an indented line
+#   that starts with cmake, g++, cl, sh, python3 or printf).
+# - Every sum and every average on a page is right, the average rounded
+#   half up.
 # - Every textbook figure written beside its exact fraction is that
 #   fraction rounded half up or cut off, as its line says.
+# - Every link from one page to a file of the project leads to a file
+#   that exists, and to a heading of it where it names one.
 #
-# usage: docs/check.sh [-e page] [-z page] [-s svg] start work-dir command...
-#   -e, -z, -s  the English page, the Chinese page and the chart to check,
-#               by default README.md, README.zh-CN.md, docs/head-movement.svg
-#   command     runs the program (a UTF-8 build), with any emulator in front
+# usage: tests/docs-check.sh [-p page=copy]... [-s svg] start work-dir command...
+#   -p  check copy in place of page (a path from the top of the tree, such
+#       as README.md or docs/options.md); links are still followed from
+#       the page's own place
+#   -s  the chart to check, by default docs/head-movement.svg
+#   command  runs the program (a UTF-8 build), with any emulator in front
 # CMAKE names cmake, which shows a difference (by default the cmake on PATH)
 # the way every test of the project shows one.
 
@@ -33,11 +43,18 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 CMAKE=${CMAKE:-cmake}
 helpers=$top/tests
 . "$helpers/helpers.sh"
-english=$top/README.md chinese=$top/README.zh-CN.md svg=$top/docs/head-movement.svg
-while getopts e:z:s: option; do
+pages="README.md README.zh-CN.md docs/options.md docs/options.zh-CN.md docs/sheet.md docs/sheet.zh-CN.md"
+copies=
+svg=$top/docs/head-movement.svg
+while getopts p:s: option; do
 	case $option in
-	e) english=$OPTARG ;;
-	z) chinese=$OPTARG ;;
+	p)
+		case " $pages " in
+		*" ${OPTARG%%=*} "*) ;;
+		*) echo "check: -p $OPTARG: not one of $pages" >&2; exit 2 ;;
+		esac
+		copies="$copies
+$OPTARG" ;;
 	s) svg=$OPTARG ;;
 	*) exit 2 ;;
 	esac
@@ -48,6 +65,13 @@ shift 2
 data=$work/head-movement.dat
 failed=0
 
+# file page: the file that is checked for the page.
+file() {
+	printf '%s\n' "$copies" | LC_ALL=C awk -v page="$1" -v top="$top" '
+	index($0, page "=") == 1 { found = substr($0, length(page) + 2) }
+	END { print (found != "" ? found : top "/" page) }'
+}
+
 rm -rf "$work" && mkdir -p "$work"
 sh "$top/docs/chart.sh" -d -s "$start" -o "$work" "$@"
 cmp -s "$data" "$top/docs/head-movement.dat" || {
@@ -56,17 +80,46 @@ cmp -s "$data" "$top/docs/head-movement.dat" || {
 	exit 1
 }
 
-# From the data and the program's reports, in one pass over the data: the
-# texts the chart must hold (svg-wanted.txt); the blocks that both pages
-# hold, separated by empty lines: the report lines, the table row, and the
-# sum of the steps with the average (both.txt); and the blocks of the
-# Chinese page alone, the tables of the steps (chinese.txt).
-printf '1\n2\n3\n4\n0\n' | "$@" 2>"$work/stderr.txt" | tr -d '\r' |
-    LC_ALL=C awk '
-	sub(/^.*最终寻道序列为：/, "最终寻道序列为：") { print "    " $0 }
+# The program's output, and its reports as data.
+printf '1\n2\n3\n4\n0\n' | "$@" 2>"$work/stderr.txt" >"$work/output.txt"
+LC_ALL=C awk -f "$top/cmake/report.awk" "$work/output.txt" >"$work/records.txt"
+
+# The blocks that both READMEs hold, separated by empty lines: each
+# policy's report lines as printed, its table row, and the sum of its
+# steps with the average (both.txt); and the blocks of the Chinese page
+# alone, the tables of the steps (chinese.txt).
+tr -d '\r' <"$work/output.txt" | LC_ALL=C awk '
+	sub(/^.*最终寻道序列为：/, "最终寻道序列为：") { print "    " $0; next }
 	/ 寻道总长度为/ { print "    " $0; print "" }' >"$work/both.txt"
-LC_ALL=C awk -v both="$work/both.txt" -v chinese="$work/chinese.txt" \
-    -v wanted="$work/svg-wanted.txt" '
+LC_ALL=C awk -F '\t' -v start="$start" -v both="$work/both.txt" \
+    -v chinese="$work/chinese.txt" '
+$1 != "report" { next }
+{
+	# FIFO serves each request once, so its route counts the requests.
+	k = split($3, track, ",")
+	if (requests == "")
+		requests = k
+	order = ""
+	steps = ""
+	print "| 被访问的下一个磁道号 | 移动距离（磁道数） |" >chinese
+	print "|---:|---:|" >chinese
+	at = start
+	for (i = 1; i <= k; i++) {
+		d = track[i] - at
+		d = d < 0 ? -d : d
+		at = track[i]
+		order = order (i > 1 ? ", " : "") track[i]
+		steps = steps (i > 1 ? " + " : "") d
+		printf "| %d | %d |\n", track[i], d >chinese
+	}
+	printf "| 寻道总长度 | %d |\n", $4 >chinese
+	printf "| 平均寻道长度 | %s |\n\n", $5 >chinese
+	printf "| %s | %s | %d | %s |\n\n", $2, order, $4, $5 >>both
+	printf "    %s = %d\n    %d / %d = %s\n\n", steps, $4, $4, requests, $5 >>both
+}' "$work/records.txt"
+
+# What the chart must show, from its data.
+LC_ALL=C awk -v wanted="$work/svg-wanted.txt" '
 BEGIN { split("先来先服务 最短寻道时间优先 扫描算法 循环扫描算法", cn, " ") }
 /^# step/ { for (j = 3; j <= NF; j++) name[j - 2] = $j; p = NF - 2; next }
 /^# total/ { for (j = 3; j <= NF; j++) total[j - 2] = $j; next }
@@ -76,11 +129,8 @@ BEGIN { split("先来先服务 最短寻道时间优先 扫描算法 循环扫�
 /^#/ { next }
 {
 	for (j = 2; j <= NF; j++)
-		if ($j != "-") {
-			track[j - 1, $1] = $j
-			moves[j - 1] = $1
+		if ($j != "-")
 			print $j >wanted
-		}
 }
 END {
 	if (turn)
@@ -89,26 +139,9 @@ END {
 		print "返回 return" >wanted
 	if (back && uncounted)
 		print "不计入 not counted" >wanted
-	# FIFO moves once to each request.
-	requests = moves[1]
 	for (j = 1; j <= p; j++) {
 		print name[j] " " cn[j] >wanted
 		print "总长 total " total[j] "，平均 average " average[j] >wanted
-		order = ""
-		steps = ""
-		print "| 被访问的下一个磁道号 | 移动距离（磁道数） |" >chinese
-		print "|---:|---:|" >chinese
-		for (i = 1; i <= moves[j]; i++) {
-			d = track[j, i] - track[j, i - 1]
-			d = d < 0 ? -d : d
-			order = order (i > 1 ? ", " : "") track[j, i]
-			steps = steps (i > 1 ? " + " : "") d
-			printf "| %d | %d |\n", track[j, i], d >chinese
-		}
-		printf "| 寻道总长度 | %d |\n", total[j] >chinese
-		printf "| 平均寻道长度 | %s |\n\n", average[j] >chinese
-		printf "| %s | %s | %d | %s |\n\n", name[j], order, total[j], average[j] >>both
-		printf "    %s = %d\n    %d / %d = %s\n\n", steps, total[j], total[j], requests, average[j] >>both
 	}
 }' "$data"
 
@@ -174,14 +207,18 @@ find_blocks() {
 	{ block[++size] = $0 }
 	END { check(); exit missing }' "$1"
 }
-find_blocks "$work/both.txt" "$english" || failed=1
-find_blocks "$work/both.txt" "$chinese" || failed=1
-find_blocks "$work/chinese.txt" "$chinese" || failed=1
+find_blocks "$work/both.txt" "$(file README.md)" || failed=1
+find_blocks "$work/both.txt" "$(file README.zh-CN.md)" || failed=1
+find_blocks "$work/chinese.txt" "$(file README.zh-CN.md)" || failed=1
 
-# The sums and averages written on either page, each once, with a mark
-# where one is wrong.
-sums() {
+# What a page says that its twin must say too, one a line, each after the
+# number of its section (the headings above it): "heading <level>" for
+# each heading, each sum and average with a mark where one is wrong, and
+# each command line.
+facts() {
 	LC_ALL=C awk '
+	/^#+ / { section++; print section "\theading " length($1); next }
+	/^    (cmake|g\+\+|cl|sh|python3|printf) / { print section "\t" $0 }
 	{
 		line = $0
 		while (match(line, /[0-9]+( \+ [0-9]+)+ = [0-9]+/)) {
@@ -192,7 +229,7 @@ sums() {
 			s = 0
 			for (i = 1; i <= k; i++)
 				s += term[i]
-			print e (s == part[2] ? "" : "   <- the terms add up to " s)
+			print section "\t" e (s == part[2] ? "" : "   <- the terms add up to " s)
 		}
 		line = $0
 		while (match(line, /[0-9]+ \/ [0-9]+ = [0-9]+\.[0-9][0-9]/)) {
@@ -203,29 +240,32 @@ sums() {
 			split(e, part, " ")
 			h = int((200 * part[1] + part[3]) / (2 * part[3]))
 			a = sprintf("%d.%02d", int(h / 100), h % 100)
-			print e (a == part[5] ? "" : "   <- the quotient rounds to " a)
+			print section "\t" e (a == part[5] ? "" : "   <- the quotient rounds to " a)
 		}
 	}' "$1" | LC_ALL=C sort -u
 }
-sums "$english" >"$work/english-sums.txt"
-sums "$chinese" >"$work/chinese-sums.txt"
-if grep -h -e '<-' "$work/english-sums.txt" "$work/chinese-sums.txt" >"$work/wrong.txt"; then
-	echo "wrong figures on the pages:"
-	sed 's/^/| /' "$work/wrong.txt"
-	failed=1
-fi
-# The two sets compared as sets: each figure that only one page holds.
-LC_ALL=C awk -v english="$english" -v chinese="$chinese" '
-	NR == FNR { zh[$0] = 1; next }
-	!($0 in zh) { print "only in " english ": " $0 }
-	{ en[$0] = 1 }
-	END { for (s in zh) if (!(s in en)) print "only in " chinese ": " s }' \
-    "$work/chinese-sums.txt" "$work/english-sums.txt" | LC_ALL=C sort >"$work/unpaired.txt"
-if [ -s "$work/unpaired.txt" ]; then
-	echo "the pages do not hold the same sums and averages:"
-	sed 's/^/| /' "$work/unpaired.txt"
-	failed=1
-fi
+for pair in README.md:README.zh-CN.md docs/options.md:docs/options.zh-CN.md \
+    docs/sheet.md:docs/sheet.zh-CN.md; do
+	en=$(file "${pair%%:*}") zh=$(file "${pair#*:}")
+	facts "$en" >"$work/en-facts.txt"
+	facts "$zh" >"$work/zh-facts.txt"
+	if grep -h -e '<-' "$work/en-facts.txt" "$work/zh-facts.txt" >"$work/wrong.txt"; then
+		echo "wrong figures on ${pair%%:*} or ${pair#*:} (section number, figure):"
+		sed 's/^/| /' "$work/wrong.txt"
+		failed=1
+	fi
+	LC_ALL=C awk -v en="${pair%%:*}" -v zh="${pair#*:}" '
+	NR == FNR { other[$0] = 1; next }
+	!($0 in other) { print "only in " en ", section " $0 }
+	{ mine[$0] = 1 }
+	END { for (s in other) if (!(s in mine)) print "only in " zh ", section " s }' \
+	    "$work/zh-facts.txt" "$work/en-facts.txt" | LC_ALL=C sort >"$work/unpaired.txt"
+	if [ -s "$work/unpaired.txt" ]; then
+		echo "${pair%%:*} and ${pair#*:} do not pair section by section (a heading, a sum or a command):"
+		sed 's/^/| /' "$work/unpaired.txt"
+		failed=1
+	fi
+done
 
 # A textbook's figure beside its exact fraction, as "248 / 9 = 27.555…,
 # cut to 27.5" or "498 / 9 = 55.333…，四舍五入为 55.3": the digits before
@@ -275,12 +315,66 @@ books() {
 			print e
 	}' "$1"
 }
-for page in "$english" "$chinese"; do
-	if books "$page" | grep -e '<-' >"$work/wrong.txt"; then
+
+# The links of a page to files of the project: each as "=target anchor",
+# the target empty for the page itself and the anchor empty where the
+# link names none (the "=" keeps an empty target for read).
+links() {
+	LC_ALL=C awk '
+	{
+		line = $0
+		while (match(line, /\]\([^) ]+\)/)) {
+			link = substr(line, RSTART + 2, RLENGTH - 3)
+			line = substr(line, RSTART + RLENGTH)
+			if (link ~ /^[a-z]+:/)
+				continue
+			at = index(link, "#")
+			if (at)
+				print "=" substr(link, 1, at - 1) "\t" substr(link, at + 1)
+			else
+				print "=" link "\t"
+		}
+	}' "$1"
+}
+# The anchors of a page's headings, as a Markdown renderer makes them:
+# lower case, the punctuation dropped (the full-width forms too), each
+# blank a hyphen.
+anchors() {
+	LC_ALL=C awk '
+	/^#+ / {
+		h = $0
+		sub(/^#+ /, "", h)
+		h = tolower(h)
+		gsub(/[!-,.\/:-@[-^`{-~]/, "", h)
+		gsub(/：|，|、|（|）|“|”|—|。|·/, "", h)
+		gsub(/ /, "-", h)
+		print h
+	}' "$1"
+}
+for page in $pages; do
+	text=$(file "$page")
+	if books "$text" | grep -e '<-' >"$work/wrong.txt"; then
 		echo "wrong textbook figures on $page:"
 		sed 's/^/| /' "$work/wrong.txt"
 		failed=1
 	fi
+	dir=$(dirname "$page")
+	links "$text" >"$work/links.txt"
+	while IFS='	' read -r target anchor; do
+		target=${target#=}
+		if [ -z "$target" ]; then
+			to=$text
+		else
+			to=$top/$dir/$target
+		fi
+		if [ ! -e "$to" ]; then
+			echo "$page links to $target, which does not exist"
+			failed=1
+		elif [ -n "$anchor" ] && ! anchors "$to" | grep -qxF -e "$anchor"; then
+			echo "$page links to $target#$anchor, a heading that ${target:-it} lacks"
+			failed=1
+		fi
+	done <"$work/links.txt"
 done
 
 if [ $failed -ne 0 ]; then
@@ -290,4 +384,4 @@ if [ $failed -ne 0 ]; then
 	fi
 	exit 1
 fi
-echo "check: the chart and both pages agree with the program"
+echo "check: the chart and the pages agree with the program and with each other"
