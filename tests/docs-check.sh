@@ -26,6 +26,7 @@
 #   half up.
 # - Every textbook figure written beside its exact fraction is that
 #   fraction rounded half up or cut off, as its line says.
+# - Every row of a table has as many cells as the table's head.
 # - Every link from one page to a file of the project leads to a file
 #   that exists, and to a heading of it where it names one.
 #
@@ -351,8 +352,25 @@ anchors() {
 		print h
 	}' "$1"
 }
+# The rows of a table whose cells are not as many as its head's: a "|" in
+# a cell that is not written "\|" splits it.
+tables() {
+	LC_ALL=C awk '
+	function cells(s) {
+		gsub(/\\\|/, "", s)
+		return gsub(/\|/, "", s)
+	}
+	!/^\|/ { head = 0; next }
+	!head { head = cells($0); next }
+	cells($0) != head { print FNR ": " $0 }' "$1"
+}
 for page in $pages; do
 	text=$(file "$page")
+	if tables "$text" >"$work/wrong.txt" && [ -s "$work/wrong.txt" ]; then
+		echo "rows of a table on $page with more or fewer cells than its head:"
+		sed 's/^/| /' "$work/wrong.txt"
+		failed=1
+	fi
 	if books "$text" | grep -e '<-' >"$work/wrong.txt"; then
 		echo "wrong textbook figures on $page:"
 		sed 's/^/| /' "$work/wrong.txt"

@@ -2,10 +2,11 @@
 # The page check must catch a wrong figure on any page (a textbook's
 # figure called rounded where it is cut off among them), a page that does
 # not pair with its twin section by section (a figure or a command on one
-# page alone, a figure in another section, a heading missing), a broken
-# link, and a chart that does not show the program's figures; and it must
-# not mind which gnuplot release drew the chart.  Each case runs
-# tests/docs-check.sh on a changed copy of one page or of the chart.
+# page alone, a figure in another section, a heading missing), a table
+# row with a cell too many, a broken link, and a chart that does not show
+# the program's figures; and it must not mind which gnuplot release drew
+# the chart.  Each case runs tests/docs-check.sh on a changed copy of one
+# page or of the chart.
 #
 # usage: docs-guards.sh start work-dir command...
 
@@ -70,6 +71,7 @@ en-unpaired.md	docs/options.md	0,/^    358 \/ 9 = 39.78$/s//&\n    100 + 58 = 15
 zh-other-section.md	README.zh-CN.md	0,/^    498 \/ 9 = 55.33$/s//&\n    640 \/ 8 = 80.00/
 zh-heading.md	docs/sheet.zh-CN.md	/^## 打印$/d
 zh-command.md	docs/sheet.zh-CN.md	s/--target answers -j 4/--target answers/
+en-table.md	docs/options.md	s/^| `DISK_START` | `100` |/| `DISK_START` | `100` | 53 |/
 en-link.md	README.md	0,/(docs\/options.md)/s//(docs\/option.md)/
 en-anchor.md	README.md	s/#checking-your-own-problem/#checking-your-problem/
 other-gnuplot.svg	docs/head-movement.svg	s/GNUPLOT [0-9.]* patchlevel [0-9]*/GNUPLOT 6.0 patchlevel 2/; s/translate(\([0-9]\)/translate(1\1/g
