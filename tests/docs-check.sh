@@ -26,7 +26,8 @@
 #   half up.
 # - Every textbook figure written beside its exact fraction is that
 #   fraction rounded half up or cut off, as its line says.
-# - Every row of a table has as many cells as the table's head.
+# - Every row of a table has as many cells as the table's head, and every
+#   preset that a command names is one of CMakePresets.json.
 # - Every link from one page to a file of the project leads to a file
 #   that exists, and to a heading of it where it names one.
 #
@@ -181,11 +182,11 @@ else
 	echo "check: no gnuplot, so the chart is not drawn again"
 fi
 
-# Prints each block of the file blocks that page does not hold as whole
-# consecutive lines; fails when there is one.
+# find_blocks blocks page: prints each block of the file blocks that the
+# page does not hold as whole consecutive lines; fails when there is one.
 find_blocks() {
-	LC_ALL=C awk -v page="$2" '
-	BEGIN { while ((getline line <page) > 0) text[++lines] = line }
+	LC_ALL=C awk -v page="$2" -v file="$(file "$2")" '
+	BEGIN { while ((getline line <file) > 0) text[++lines] = line }
 	function check(   i, k, ok) {
 		if (size == 0)
 			return
@@ -208,9 +209,9 @@ find_blocks() {
 	{ block[++size] = $0 }
 	END { check(); exit missing }' "$1"
 }
-find_blocks "$work/both.txt" "$(file README.md)" || failed=1
-find_blocks "$work/both.txt" "$(file README.zh-CN.md)" || failed=1
-find_blocks "$work/chinese.txt" "$(file README.zh-CN.md)" || failed=1
+find_blocks "$work/both.txt" README.md || failed=1
+find_blocks "$work/both.txt" README.zh-CN.md || failed=1
+find_blocks "$work/chinese.txt" README.zh-CN.md || failed=1
 
 # What a page says that its twin must say too, one a line, each after the
 # number of its section (the headings above it): "heading <level>" for
@@ -364,8 +365,30 @@ tables() {
 	!head { head = cells($0); next }
 	cells($0) != head { print FNR ": " $0 }' "$1"
 }
+# The presets that the pages' commands name, each that CMakePresets.json
+# lacks.
+LC_ALL=C sed -n 's/^ *"name": "\([^"]*\)".*$/\1/p' "$top/CMakePresets.json" |
+    LC_ALL=C sort -u >"$work/presets.txt"
+presets() {
+	LC_ALL=C awk -v known="$work/presets.txt" '
+	BEGIN { while ((getline name <known) > 0) preset[name] = 1 }
+	/^    / {
+		line = $0
+		while (match(line, /--preset [^ ]+/)) {
+			name = substr(line, RSTART + 9, RLENGTH - 9)
+			line = substr(line, RSTART + RLENGTH)
+			if (!(name in preset))
+				print FNR ": --preset " name
+		}
+	}' "$1"
+}
 for page in $pages; do
 	text=$(file "$page")
+	if presets "$text" >"$work/wrong.txt" && [ -s "$work/wrong.txt" ]; then
+		echo "commands on $page name presets that CMakePresets.json lacks:"
+		sed 's/^/| /' "$work/wrong.txt"
+		failed=1
+	fi
 	if tables "$text" >"$work/wrong.txt" && [ -s "$work/wrong.txt" ]; then
 		echo "rows of a table on $page with more or fewer cells than its head:"
 		sed 's/^/| /' "$work/wrong.txt"
