@@ -42,6 +42,7 @@
 
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
+export top
 CMAKE=${CMAKE:-cmake}
 helpers=$top/tests
 . "$helpers/helpers.sh"
@@ -63,15 +64,17 @@ $OPTARG" ;;
 done
 shift $((OPTIND - 1))
 start=$1 work=$2
+export start work
 shift 2
 data=$work/head-movement.dat
 failed=0
 
 # file page: the file that is checked for the page.
 file() {
-	printf '%s\n' "$copies" | LC_ALL=C awk -v page="$1" -v top="$top" '
+	printf '%s\n' "$copies" | page=$1 LC_ALL=C awk '
+	BEGIN { page = ENVIRON["page"] }
 	index($0, page "=") == 1 { found = substr($0, length(page) + 2) }
-	END { print (found != "" ? found : top "/" page) }'
+	END { print (found != "" ? found : ENVIRON["top"] "/" page) }'
 }
 
 rm -rf "$work" && mkdir -p "$work"
@@ -93,8 +96,12 @@ LC_ALL=C awk -f "$top/cmake/report.awk" "$work/output.txt" >"$work/records.txt"
 tr -d '\r' <"$work/output.txt" | LC_ALL=C awk '
 	sub(/^.*最终寻道序列为：/, "最终寻道序列为：") { print "    " $0; next }
 	/ 寻道总长度为/ { print "    " $0; print "" }' >"$work/both.txt"
-LC_ALL=C awk -F '\t' -v start="$start" -v both="$work/both.txt" \
-    -v chinese="$work/chinese.txt" '
+LC_ALL=C awk -F '\t' '
+BEGIN {
+	start = ENVIRON["start"]
+	both = ENVIRON["work"] "/both.txt"
+	chinese = ENVIRON["work"] "/chinese.txt"
+}
 $1 != "report" { next }
 {
 	# FIFO serves each request once, so its route counts the requests.
@@ -121,8 +128,11 @@ $1 != "report" { next }
 }' "$work/records.txt"
 
 # What the chart must show, from its data.
-LC_ALL=C awk -v wanted="$work/svg-wanted.txt" '
-BEGIN { split("先来先服务 最短寻道时间优先 扫描算法 循环扫描算法", cn, " ") }
+LC_ALL=C awk '
+BEGIN {
+	wanted = ENVIRON["work"] "/svg-wanted.txt"
+	split("先来先服务 最短寻道时间优先 扫描算法 循环扫描算法", cn, " ")
+}
 /^# step/ { for (j = 3; j <= NF; j++) name[j - 2] = $j; p = NF - 2; next }
 /^# total/ { for (j = 3; j <= NF; j++) total[j - 2] = $j; next }
 /^# average/ { for (j = 3; j <= NF; j++) average[j - 2] = $j; next }
@@ -185,8 +195,12 @@ fi
 # find_blocks blocks page: prints each block of the file blocks that the
 # page does not hold as whole consecutive lines; fails when there is one.
 find_blocks() {
-	LC_ALL=C awk -v page="$2" -v file="$(file "$2")" '
-	BEGIN { while ((getline line <file) > 0) text[++lines] = line }
+	page=$2 text=$(file "$2") LC_ALL=C awk '
+	BEGIN {
+		page = ENVIRON["page"]
+		while ((getline line <ENVIRON["text"]) > 0)
+			text[++lines] = line
+	}
 	function check(   i, k, ok) {
 		if (size == 0)
 			return
@@ -256,7 +270,8 @@ for pair in README.md:README.zh-CN.md docs/options.md:docs/options.zh-CN.md \
 		sed 's/^/| /' "$work/wrong.txt"
 		failed=1
 	fi
-	LC_ALL=C awk -v en="${pair%%:*}" -v zh="${pair#*:}" '
+	en=${pair%%:*} zh=${pair#*:} LC_ALL=C awk '
+	BEGIN { en = ENVIRON["en"]; zh = ENVIRON["zh"] }
 	NR == FNR { other[$0] = 1; next }
 	!($0 in other) { print "only in " en ", section " $0 }
 	{ mine[$0] = 1 }
@@ -370,8 +385,11 @@ tables() {
 LC_ALL=C sed -n 's/^ *"name": "\([^"]*\)".*$/\1/p' "$top/CMakePresets.json" |
     LC_ALL=C sort -u >"$work/presets.txt"
 presets() {
-	LC_ALL=C awk -v known="$work/presets.txt" '
-	BEGIN { while ((getline name <known) > 0) preset[name] = 1 }
+	LC_ALL=C awk '
+	BEGIN {
+		while ((getline name <(ENVIRON["work"] "/presets.txt")) > 0)
+			preset[name] = 1
+	}
 	/^    / {
 		line = $0
 		while (match(line, /--preset [^ ]+/)) {
