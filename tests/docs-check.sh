@@ -20,8 +20,9 @@
 #   docs/options.md and docs/options.zh-CN.md, docs/sheet.md and
 #   docs/sheet.zh-CN.md) pair section by section: the same headings, level
 #   by level, and in each section the same sums ("a + b + c = s") and
-#   averages ("t / n = a.bb") and the same command lines (an indented line
-#   that starts with cmake, g++, cl, sh, python3 or printf).
+#   averages ("t / n = a.bb"), the same command lines (an indented line
+#   that starts with cmake, g++, cl, sh, python3 or printf) and the same
+#   console figure between "<!-- figure -->" and "<!-- /figure -->".
 # - Every sum and every average on a page is right, the average rounded
 #   half up.
 # - Every textbook figure written beside its exact fraction is that
@@ -234,6 +235,9 @@ find_blocks "$work/chinese.txt" README.zh-CN.md || failed=1
 facts() {
 	LC_ALL=C awk '
 	/^#+ / { section++; print section "\theading " length($1); next }
+	/^<!-- figure -->$/ { figure = 1; next }
+	/^<!-- \/figure -->$/ { figure = 0; next }
+	figure && /^    / { print section "\tfigure " ++row "\t" $0; next }
 	/^    (cmake|g\+\+|cl|sh|python3|printf) / { print section "\t" $0 }
 	{
 		line = $0

@@ -1,12 +1,13 @@
 #!/bin/sh
 # The page check must catch a wrong figure on any page (a textbook's
 # figure called rounded where it is cut off among them), a page that does
-# not pair with its twin section by section (a figure or a command on one
-# page alone, a figure in another section, a heading missing), a table
-# row with a cell too many, a preset that does not exist, a broken link,
-# and a chart that does not show the program's figures; and it must not
-# mind which gnuplot release drew the chart.  Each case runs tests/docs-check.sh on a changed copy of one
-# page or of the chart.
+# not pair with its twin section by section (a figure, a command or the
+# console figure on one page alone, a figure in another section, a
+# heading missing), a table row with a cell too many, a preset that does
+# not exist, a broken link, and a chart that does not show the program's
+# figures; and it must not mind which gnuplot release drew the chart.
+# Each case runs tests/docs-check.sh on a changed copy of one page or of
+# the chart, and the check must fail for the case's own reason.
 #
 # usage: docs-guards.sh start work-dir command...
 
@@ -73,6 +74,7 @@ en-option.md	docs/options.md	the terms add up to 9813	0,/+ 4913 + 44 = 9813/s//+
 zh-option.md	docs/options.zh-CN.md	the terms add up to 198	0,/4 + 8 + 16 + 34 + 68 + 68 = 198/s//4 + 8 + 16 + 34 + 68 + 68 = 197/
 en-unpaired.md	docs/options.md	only in docs/options.md	0,/^    358 \/ 9 = 39.78$/s//&\n    100 + 58 = 158/
 zh-other-section.md	README.zh-CN.md	only in README.zh-CN.md	0,/^    498 \/ 9 = 55.33$/s//&\n    640 \/ 8 = 80.00/
+zh-figure.md	README.zh-CN.md	figure 1	/^<!-- figure -->$/,/^<!-- \/figure -->$/s/^    ..*$/& x/
 zh-heading.md	docs/sheet.zh-CN.md	heading 2	/^## 打印$/d
 zh-command.md	docs/sheet.zh-CN.md	--target answers -j 4	s/--target answers -j 4/--target answers/
 en-table.md	docs/options.md	more or fewer cells than its head	s/^| `DISK_START` | `100` |/| `DISK_START` | `100` | 53 |/
