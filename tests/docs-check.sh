@@ -27,6 +27,10 @@
 #   half up.
 # - Every textbook figure written beside its exact fraction is that
 #   fraction rounded half up or cut off, as its line says.
+# - Every report and every statement of a problem quoted on a page, as
+#   the program prints them, is the program's output for a row of
+#   tests/problems.txt: its reports file holds the quote's lines, so the
+#   transcript tests and the model check them.
 # - Every row of a table has as many cells as the table's head, and every
 #   preset that a command names is one of CMakePresets.json.
 # - Every link from one page to a file of the project leads to a file
@@ -372,6 +376,50 @@ anchors() {
 		print h
 	}' "$1"
 }
+# What a page quotes of the program's output that no problem's reports
+# (tests/problems/*.txt) hold as whole consecutive lines: a quote is the
+# indented lines from one that starts a report ("最终寻道序列为：") or the
+# statement of a problem ("本程序按以下条件构建：") up to the next such line
+# or the end of the indented block.
+quotes() {
+	for reports in "$top"/tests/problems/*.txt; do
+		printf '%s\n' "$reports"
+	done >"$work/reports.txt"
+	LC_ALL=C awk '
+	BEGIN {
+		list = ENVIRON["work"] "/reports.txt"
+		while ((getline name <list) > 0)
+			while ((getline line <name) > 0)
+				text[++lines] = line
+		text[++lines] = ""
+	}
+	function check(   i, k, ok) {
+		if (size == 0)
+			return
+		for (i = 1; i + size - 1 <= lines; i++) {
+			ok = 1
+			for (k = 1; k <= size && ok; k++)
+				ok = text[i + k - 1] == quote[k]
+			if (ok) {
+				size = 0
+				return
+			}
+		}
+		print first ":"
+		for (k = 1; k <= size; k++)
+			print "    " quote[k]
+		size = 0
+	}
+	/^    (最终寻道序列为：|本程序按以下条件构建：)/ {
+		check()
+		first = FNR
+		quote[++size] = substr($0, 5)
+		next
+	}
+	size && /^    / { quote[++size] = substr($0, 5); next }
+	{ check() }
+	END { check() }' "$1"
+}
 # The rows of a table whose cells are not as many as its head's: a "|" in
 # a cell that is not written "\|" splits it.
 tables() {
@@ -406,6 +454,11 @@ presets() {
 }
 for page in $pages; do
 	text=$(file "$page")
+	if quotes "$text" >"$work/wrong.txt" && [ -s "$work/wrong.txt" ]; then
+		echo "output quoted on $page that no problem's reports (tests/problems/) hold:"
+		sed 's/^/| /' "$work/wrong.txt"
+		failed=1
+	fi
 	if presets "$text" >"$work/wrong.txt" && [ -s "$work/wrong.txt" ]; then
 		echo "commands on $page name presets that CMakePresets.json lacks:"
 		sed 's/^/| /' "$work/wrong.txt"

@@ -3,11 +3,12 @@
 # figure called rounded where it is cut off among them), a page that does
 # not pair with its twin section by section (a figure, a command or the
 # console figure on one page alone, a figure in another section, a
-# heading missing), a table row with a cell too many, a preset that does
-# not exist, a broken link, and a chart that does not show the program's
-# figures; and it must not mind which gnuplot release drew the chart.
-# Each case runs tests/docs-check.sh on a changed copy of one page or of
-# the chart, and the check must fail for the case's own reason.
+# heading missing), output quoted that no problem's reports hold, a table
+# row with a cell too many, a preset that does not exist, a broken link,
+# and a chart that does not show the program's figures; and it must not
+# mind which gnuplot release drew the chart.  Each case runs
+# tests/docs-check.sh on a changed copy of one page or of the chart, and
+# the check must fail for the case's own reason.
 #
 # usage: docs-guards.sh start work-dir command...
 
@@ -77,6 +78,7 @@ zh-other-section.md	README.zh-CN.md	only in README.zh-CN.md	0,/^    498 \/ 9 = 5
 zh-figure.md	README.zh-CN.md	figure 1	/^<!-- figure -->$/,/^<!-- \/figure -->$/s/^    ..*$/& x/
 zh-heading.md	docs/sheet.zh-CN.md	heading 2	/^## 打印$/d
 zh-command.md	docs/sheet.zh-CN.md	--target answers -j 4	s/--target answers -j 4/--target answers/
+en-quote.md	docs/options.md	no problem's reports	0,/^    C_SCAN 寻道总长度为358,/s//    C_SCAN 寻道总长度为359,/
 en-table.md	docs/options.md	more or fewer cells than its head	s/^| `DISK_START` | `100` |/| `DISK_START` | `100` | 53 |/
 en-preset.md	README.md	name presets that CMakePresets.json lacks	0,/cmake --workflow --preset default$/s//cmake --workflow --preset defaults/
 en-link.md	README.md	docs/option.md, which does not exist	0,/(docs\/options.md)/s//(docs\/option.md)/
