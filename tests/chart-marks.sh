@@ -3,8 +3,9 @@
 # puts SCAN's turn and C-SCAN's jump back where the head really turns and
 # jumps, with the edges it visits as steps of the routes, and says whether
 # the jump counts; the chart, where gnuplot is installed, names the disk's
-# tracks and the marks; and chart.sh refuses the build, with a message,
-# when told the wrong disk or the wrong way.
+# tracks and the marks; the same data comes from the program's output
+# recorded once (-a) as from a run; and chart.sh refuses the build, with
+# a message, when told the wrong disk or the wrong way.
 #
 # usage: chart-marks.sh problem work-dir command...
 #   problem  builtin-edge-down-uncounted, textbook-5000 or disk-100, the
@@ -103,6 +104,20 @@ if ! sh "$top/docs/chart.sh" -d $options -o "$work/data" "$@" 2>"$work/data.err"
 	echo "chart-marks $problem: chart.sh $options refused the build:"
 	sed 's/^/| /' "$work/data.err"
 	exit 1
+fi
+# The same data from the program's output recorded once (-a), as a sheet
+# keeps it, with the menus left in.
+if ! printf '1\n2\n3\n4\n0\n' | "$@" >"$work/recorded.txt"; then
+	echo "chart-marks $problem: the program failed"
+	failed=1
+fi
+# shellcheck disable=SC2086
+if ! sh "$top/docs/chart.sh" -d $options -o "$work/recorded" -a "$work/recorded.txt" 2>"$work/recorded.err" ||
+    ! cmp -s "$work/data/head-movement.dat" "$work/recorded/head-movement.dat"; then
+	echo "chart-marks $problem: chart.sh -a on the recorded output does not give the data of a run:"
+	sed 's/^/| /' "$work/recorded.err"
+	diff "$work/data/head-movement.dat" "$work/recorded/head-movement.dat" | sed 's/^/| /'
+	failed=1
 fi
 old_ifs=$IFS IFS='|'
 for mark in $marks; do
