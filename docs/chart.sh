@@ -72,6 +72,8 @@ while getopts df:s:t:w:o:a: option; do
 	esac
 done
 shift $((OPTIND - 1))
+# A folder whose name begins with "-" is no option to mkdir and mktemp.
+case $dir in -*) dir=./$dir ;; esac
 if [ -n "$answer" ] && [ $# -gt 0 ]; then
 	echo "chart: -a $answer draws from a recorded answer, and runs no command: $*" >&2
 	exit 2
@@ -152,7 +154,7 @@ else
 		fail "the program wrote on standard error: $*" "$work/errors.txt"
 	fi
 fi
-if ! LC_ALL=C awk -f "$reader" "$output" >"$work/records.txt" 2>"$work/reader.txt"; then
+if ! LC_ALL=C awk -f "$reader" <"$output" >"$work/records.txt" 2>"$work/reader.txt"; then
 	why=$(sed -n '1s/^error	//p' "$work/reader.txt")
 	fail "${answer:-the program's output}: ${why:-cannot be read}"
 fi
@@ -311,7 +313,7 @@ END {
 	for (j = 1; j <= p; j++)
 		printf " %s", average[j]
 	printf "\n"
-}' "$work/records.txt" >"$work/head-movement.dat" 2>"$work/data.err" || status=$?
+}' <"$work/records.txt" >"$work/head-movement.dat" 2>"$work/data.err" || status=$?
 if [ "${status:-0}" -ne 0 ] || [ -s "$work/data.err" ]; then
 	cat "$work/data.err" >&2
 	[ -s "$work/data.err" ] || echo "chart: the data file cannot be written in $dir" >&2
@@ -327,7 +329,8 @@ if $data_only; then
 	exit 0
 fi
 if [ -s "$work/undrawn.txt" ]; then
-	put_result undrawn "$(sed -n 1p "$work/undrawn.txt")"
+	why=$(sed -n 1p "$work/undrawn.txt")
+	put_result undrawn "$why"
 	mv -f "$work/head-movement.dat" "$dir/head-movement.dat" || fail "cannot write $dir/head-movement.dat"
 	mv -f "$work/chart.txt" "$dir/chart.txt" || fail "cannot write $dir/chart.txt"
 	exit 0
@@ -336,10 +339,10 @@ fi
 # The names and totals go into the panels' titles from the data file.
 data=$work/head-movement.dat
 field() {
-	CHART_KEY=$1 LC_ALL=C awk '$2 == ENVIRON["CHART_KEY"] { $1 = $2 = ""; sub(/^ +/, ""); print }' "$data"
+	CHART_KEY=$1 LC_ALL=C awk '$2 == ENVIRON["CHART_KEY"] { $1 = $2 = ""; sub(/^ +/, ""); print }' <"$data"
 }
-steps=$(LC_ALL=C awk '!/^#/ { n = $1 } END { print n }' "$data")
-start=$(LC_ALL=C awk '!/^#/ { print $2; exit }' "$data")
+steps=$(LC_ALL=C awk '!/^#/ { n = $1 } END { print n }' <"$data")
+start=$(LC_ALL=C awk '!/^#/ { print $2; exit }' <"$data")
 totals=$(field total)
 averages=$(field average)
 # Where each track label goes clear of the lines: above a peak, below a
@@ -475,7 +478,7 @@ END {
 	# One line of numbers, then the corners of the grey words, as words.
 	printf "%d %d %d %d %d %.3f %.3f %d %.3f %.3f %.3f %d\n", tracks, down, turn, jump, uncounted, turn_x, turn_y, turn_right, jump_x, jump_y, jump_y2, jump_right
 	printf "%s %s %s %s\n%s %s %s %s\n", grey_x[2], grey_x[3], grey_x[4], grey_x[5], grey_y[2], grey_y[3], grey_y[4], grey_y[5]
-}' "$data" >"$work/marks.txt" || fail "cannot place the chart's labels"
+}' <"$data" >"$work/marks.txt" || fail "cannot place the chart's labels"
 marks=$(sed -n 1p "$work/marks.txt")
 grey_x=$(sed -n 2p "$work/marks.txt")
 grey_y=$(sed -n 3p "$work/marks.txt")

@@ -79,8 +79,11 @@ stub gnuplot-fails "echo '<svg>'; echo 'gnuplot: cannot draw' >&2; exit 1"
 stub gnuplot-silent "exit 0"
 
 # name | what is charted | chart.sh's options | the setting | expected
-# What is charted: answer:<file> (-a), program:<stub> (run).  The setting:
-# - or gnuplot=missing|fails|silent, full-disk, timeout, dir=<name>.
+# What is charted: answer:<file> (-a), stdin:<file> (-a -), here:<name>
+# (-a name, the built-in problem's answer under that name in the folder
+# chart.sh runs in), program:<stub> (run).  The setting: - or
+# gnuplot=missing|fails|silent, full-disk, timeout, dir=<name> (the
+# folder's name), here=<name> (-o name, in the folder chart.sh runs in).
 # Expected: drawn, undrawn:<words> or refused:<words>, then optionally
 # "; dat:<line>", a line the data file must hold.
 cases='
@@ -108,6 +111,10 @@ quote-and-backslash | answer:builtin | | dir=Teacher'"'"'s "files" a\b | drawn
 command-in-name | answer:builtin | | dir=hw'"'"'.system('"'"'touch PWNED'"'"').'"'"' | drawn
 command-in-name-2 | answer:builtin | | dir=x'"'"';system('"'"'touch PWNED'"'"');'"'"' | drawn
 escape-in-name | answer:builtin | | dir=a\057b | drawn
+folder-like-an-option | answer:builtin | | here=-o | drawn
+answer-from-stdin | stdin:builtin | | - | drawn
+answer-like-an-assignment | here:a=b.txt | | - | drawn
+answer-like-an-option | here:-d | | - | drawn
 '
 
 old_ifs=$IFS
@@ -132,7 +139,10 @@ while IFS='|' read -r name source options setting expected; do
 	base=$work/$name
 	mkdir -p "$base/cwd"
 	out=$base/out
-	case $setting in dir=*) out=$base/${setting#dir=} ;; esac
+	case $setting in
+	dir=*) out=$base/${setting#dir=} ;;
+	here=*) out=$base/cwd/${setting#here=} ;;
+	esac
 	# The old results, which a refusal must leave as they are.
 	mkdir -p "$out"
 	for file in head-movement.dat head-movement.$format chart.txt; do
@@ -145,8 +155,12 @@ while IFS='|' read -r name source options setting expected; do
 	# shellcheck disable=SC2086
 	set -- sh "$chart" $options -o "$out"
 	set +f
+	case $setting in here=*) set -- sh "$chart" $options -o "${setting#here=}" ;; esac
+	input=/dev/null
 	case $source in
 	answer:*) set -- "$@" -a "$answers/${source#answer:}.txt" ;;
+	stdin:*) set -- "$@" -a -; input=$answers/${source#stdin:}.txt ;;
+	here:*) cp "$answers/builtin.txt" "$base/cwd/${source#here:}" && set -- "$@" -a "${source#here:}" ;;
 	program:*) set -- "$@" "$work/stubs/${source#program:}" ;;
 	esac
 	gnuplot=${GNUPLOT:-gnuplot}
@@ -162,10 +176,10 @@ while IFS='|' read -r name source options setting expected; do
 	fi
 	if [ "$setting" = full-disk ]; then
 		(cd "$base/cwd" && ulimit -f 8 && GNUPLOT=$gnuplot CHART_TIMEOUT=$limit "$@") \
-		    >"$base/stdout" 2>"$base/stderr"
+		    <"$input" >"$base/stdout" 2>"$base/stderr"
 	else
 		(cd "$base/cwd" && GNUPLOT=$gnuplot CHART_TIMEOUT=$limit "$@") \
-		    >"$base/stdout" 2>"$base/stderr"
+		    <"$input" >"$base/stdout" 2>"$base/stderr"
 	fi
 	status=$?
 
