@@ -215,6 +215,10 @@ $1 == "banner" && $2 == "磁头移动方向" {
 	way = built
 	next
 }
+$1 == "heading" {
+	heading[$2] = $3
+	next
+}
 $1 == "report" {
 	p++
 	if (p > 4)
@@ -263,6 +267,8 @@ END {
 				left[t]--
 			else if (j >= 3 && t != 0 && t != tracks - 1)
 				refuse(sprintf("%s visits track %d, which is no request, where only the edges of the disk, 0 and %d, are visited so (is -t %d right?)", name[j], t, tracks - 1, tracks))
+			else if (j >= 3)
+				edged[j] = 1
 			if (move * ahead < 0) {
 				if (back < 0)
 					back = i - 1
@@ -290,12 +296,24 @@ END {
 	}
 	if (too_long != "")
 		print too_long >undrawn
+	# SCAN is LOOK, and C-SCAN C-LOOK, when the program says so in the
+	# heading of its step table, or else when the head turns (and jumps)
+	# without visiting an edge that is no request.
+	if ("SCAN" in heading)
+		look = index(heading["SCAN"], "LOOK，") == 1 ? "LOOK" : "SCAN"
+	else
+		look = edged[3] ? "SCAN" : turn >= 0 ? "LOOK" : "-"
+	if ("C_SCAN" in heading)
+		clook = index(heading["C_SCAN"], "C-LOOK，") == 1 ? "C-LOOK" : "C-SCAN"
+	else
+		clook = edged[4] ? "C-SCAN" : jump >= 0 ? "C-LOOK" : "-"
 	print "# Head movement of the four policies, read off the program'\''s reports:"
 	print "# the track under the head after each move, row 0 being the start"
 	print "# track, \"-\" once a route has ended.  The disk'\''s tracks, the way the"
 	print "# sweeps go first, the row at which SCAN turns and the row from which"
-	print "# C-SCAN jumps back (-1: none), and whether that jump counts:"
-	printf "# tracks %d\n# way %s\n# turn %d\n# jump %d %s\n", tracks, way, turn, jump, uncounted ? "uncounted" : "counted"
+	print "# C-SCAN jumps back (-1: none), whether that jump counts, and whether"
+	print "# SCAN and C-SCAN turn at the last request (LOOK, C-LOOK; -: not known):"
+	printf "# tracks %d\n# way %s\n# turn %d\n# jump %d %s\n# look %s %s\n", tracks, way, turn, jump, uncounted ? "uncounted" : "counted", look, clook
 	printf "# step"
 	for (j = 1; j <= p; j++)
 		printf " %s", name[j]
@@ -485,7 +503,7 @@ grey_y=$(sed -n 3p "$work/marks.txt")
 # Every path and word reaches gnuplot as an argument, never as its code.
 status=0
 "${GNUPLOT:-gnuplot}" -c "$top/docs/head-movement.gp" "$data" "$work/labels.txt" \
-    "$format" "$steps $start $marks" "$grey_x" "$grey_y" "$totals" "$averages" \
+    "$format" "$steps $start $marks" "$grey_x" "$grey_y" "$totals" "$averages" "$(field look)" \
     >"$work/chart.out" 2>"$work/gnuplot.err" || status=$?
 if [ $status -ne 0 ]; then
 	fail "gnuplot (${GNUPLOT:-gnuplot}) ended with status $status and drew no chart:" "$work/gnuplot.err"

@@ -51,7 +51,9 @@ upto() {
 }
 
 answers=$work/answers
-cp "$top/tests/problems/builtin.txt" "$answers/builtin.txt" || exit 1
+for name in builtin builtin-edge; do
+	cp "$top/tests/problems/$name.txt" "$answers/$name.txt" || exit 1
+done
 r=$(upto 40)
 reports 0 "$r" "$r" "$r" "$r" >"$answers/moves-40.txt"
 r=$(upto 41)
@@ -64,6 +66,17 @@ reports 100 150,50,50 150,50,50 150,50,50 150,50,50 >"$answers/zero-after-turn.t
 	printf '本程序按以下条件构建：\n磁盘：20000 个磁道（0～19999 号）\n\n'
 	cat "$answers/builtin.txt"
 } >"$answers/claims-20000.txt"
+# A build whose SCAN turns on a request on the disk's edge, with the
+# headings of its step tables saying nothing of LOOK, and saying LOOK and
+# C-LOOK: the headings decide.
+headings() {
+	LC_ALL=C awk -v scan="$1" -v cscan="$2" '
+	/ 寻道总长度为/ { policy = $1 }
+	/^（/ { sub(/^（(C-)?(LOOK，)?/, "（"); if (policy == "SCAN") sub(/^（/, "（" scan); if (policy == "C_SCAN") sub(/^（/, "（" cscan) }
+	{ print }' "$top/tests/problems/steps-look.txt"
+}
+headings "" "" >"$answers/headings-scan.txt"
+headings "LOOK，" "C-LOOK，" >"$answers/headings-look.txt"
 # The GBK bytes of "最终寻道序列为：55".
 printf '\327\356\326\325\321\260\265\300\320\362\301\320\316\252\243\27255 \n' >"$answers/gbk.txt"
 
@@ -87,7 +100,10 @@ stub gnuplot-silent "exit 0"
 # Expected: drawn, undrawn:<words> or refused:<words>, then optionally
 # "; dat:<line>", a line the data file must hold.
 cases='
-builtin | answer:builtin | | - | drawn
+builtin | answer:builtin | | - | drawn; dat:# look LOOK C-LOOK
+edges | answer:builtin-edge | | - | drawn; dat:# look SCAN C-SCAN
+headings-scan | answer:headings-scan | | - | drawn; dat:# look SCAN C-SCAN
+headings-look | answer:headings-look | | - | drawn; dat:# look LOOK C-LOOK
 builtin-png | answer:builtin | -f png | - | drawn
 run | program:program | | - | drawn
 moves-40 | answer:moves-40 | -s 0 | - | drawn
