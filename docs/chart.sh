@@ -509,6 +509,15 @@ if [ $status -ne 0 ]; then
 	fail "gnuplot (${GNUPLOT:-gnuplot}) ended with status $status and drew no chart:" "$work/gnuplot.err"
 fi
 [ -s "$work/chart.out" ] || fail "gnuplot (${GNUPLOT:-gnuplot}) drew an empty chart:" "$work/gnuplot.err"
+# A chart cut short (a full disk, a gnuplot that did not finish) is none.
+if [ "$format" = png ]; then
+	tail -c 8 "$work/chart.out" >"$work/end.bin" && od -An -tx1 "$work/end.bin" >"$work/end.txt" ||
+		fail "cannot read the end of the chart in $work"
+	end=$(tr -d ' \n' <"$work/end.txt")
+	[ "$end" = 49454e44ae426082 ] || fail "gnuplot (${GNUPLOT:-gnuplot}) drew a PNG that does not end as one:" "$work/gnuplot.err"
+elif ! grep -qx '</svg>' "$work/chart.out"; then
+	fail "gnuplot (${GNUPLOT:-gnuplot}) drew an SVG that does not end as one:" "$work/gnuplot.err"
+fi
 chart=head-movement.$format
 if [ "$format" = png ]; then
 	mv -f "$work/chart.out" "$work/$chart" || fail "cannot write $dir/$chart"

@@ -90,6 +90,7 @@ stub program-stderr "cat '$answers/builtin.txt'; echo 'a warning' >&2"
 stub program-hangs "exec sleep 30"
 stub gnuplot-fails "echo '<svg>'; echo 'gnuplot: cannot draw' >&2; exit 1"
 stub gnuplot-silent "exit 0"
+stub gnuplot-cut-short "printf '<svg>\\n<g>\\n'"
 
 # name | what is charted | chart.sh's options | the setting | expected
 # What is charted: answer:<file> (-a), stdin:<file> (-a -), here:<name>
@@ -121,6 +122,8 @@ gnuplot-missing | answer:builtin | | gnuplot=missing | refused:gnuplot
 gnuplot-fails | answer:builtin | | gnuplot=fails | refused:cannot draw
 gnuplot-fails-png | answer:builtin | -f png | gnuplot=fails | refused:cannot draw
 gnuplot-silent | answer:builtin | | gnuplot=silent | refused:empty chart
+gnuplot-cut-short | answer:builtin | | gnuplot=cut-short | refused:does not end as one
+gnuplot-cut-short-png | answer:builtin | -f png | gnuplot=cut-short | refused:does not end as one
 full-disk | answer:builtin | | full-disk | refused:
 full-disk-png | answer:builtin | -f png | full-disk | refused:
 quote-and-backslash | answer:builtin | | dir=Teacher'"'"'s "files" a\b | drawn
