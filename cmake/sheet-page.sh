@@ -37,8 +37,8 @@ section() {
 	else
 		status=0
 		GNUPLOT=$gnuplot sh "$top/docs/chart.sh" -f png -o "$work" "$@" 2>"$work/chart.err" || status=$?
-		if [ $status -eq 3 ]; then
-			why=$(sed -n 's/^chart: //p' "$work/chart.err" | head -n 1)
+		if [ $status -eq 0 ] && [ "$(cut -f 1 "$work/chart.txt")" = undrawn ]; then
+			why=$(cut -f 2- "$work/chart.txt")
 			printf '<p class="no-chart">未画图：路线太长，图中写不下。<span class="en" lang="en">No chart: %s.</span></p>\n' \
 			    "$(escape "$why")" >"$chart"
 		elif [ $status -ne 0 ]; then

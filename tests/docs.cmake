@@ -1,6 +1,6 @@
 # Family docs: the teaching pages and the chart script against the
 # program.  docs/page: the pages and their chart agree with the built-in
-# problem's reports (docs/check.sh); docs/guards: that check catches a
+# problem's reports (tests/docs-check.sh); docs/guards: that check catches a
 # wrong figure.  docs/chart-marks/<row>: docs/chart.sh on the program of a
 # row of problems.txt puts the turn and the jump where the head turns and
 # jumps, on a disk of its size, and refuses options that misname the
@@ -8,7 +8,7 @@
 
 if(DEFINED builtin_utf8)
   add_test(NAME docs/page
-    COMMAND sh "${PROJECT_SOURCE_DIR}/docs/check.sh" "${DISK_BUILTIN_START}"
+    COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/docs-check.sh" "${DISK_BUILTIN_START}"
       "${work}/docs/page" ${disk_run} "$<TARGET_FILE:${builtin_utf8}>")
   add_test(NAME docs/guards
     COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/docs-guards.sh"

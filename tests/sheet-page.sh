@@ -99,8 +99,9 @@ for name in $names; do
 		fail "the PDF has no part of the problem $name"
 		continue
 	fi
-	sed -n 's/^\([A-Z_]*\) 寻道总长度为\([0-9]*\),平均寻道距离为\([0-9.]*\)$/\1 \2 \3/p' \
-	    "$reports/$name.txt" >"$work/figures-$name.txt"
+	LC_ALL=C awk -f "$(dirname "$0")/../cmake/report.awk" "$reports/$name.txt" >"$work/records-$name.txt" ||
+		fail "$reports/$name.txt cannot be read as reports"
+	awk -F '\t' '$1 == "report" { print $2, $4, $5 }' "$work/records-$name.txt" >"$work/figures-$name.txt"
 	[ "$(wc -l <"$work/figures-$name.txt")" -eq 4 ] ||
 		fail "$reports/$name.txt does not hold four totals lines"
 	while read -r label total average; do
