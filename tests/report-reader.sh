@@ -161,7 +161,7 @@ if [ $# -gt 0 ]; then
 	printf '1\n2\n9\n3\n4\n0\n' | "$@" >"$work/session.txt" 2>"$work/session.err"
 	status=$?
 	if [ $status -ne 0 ] || [ -s "$work/session.err" ]; then
-		echo "report-reader: the program ended with status $status:"
+		echo "report-reader: the program ended with status $status, or wrote on standard error:"
 		sed 's/^/| /' "$work/session.err"
 		failed=1
 	elif [ "$encoding" = GBK ]; then
