@@ -12,7 +12,8 @@
 #   chart.txt           one line: "drawn<TAB>head-movement.svg" (or .png),
 #                       or "undrawn<TAB><why>" when a route is too long to
 #                       draw readably (more than 40 moves), which is no
-#                       failure: the data file is written all the same
+#                       failure: the data file is written all the same,
+#                       and a chart drawn before is left as it was
 #
 # usage: docs/chart.sh [-d] [-f svg|png] [-s start] [-t tracks] [-w up|down]
 #                      [-o dir] [-a answer | command...]
