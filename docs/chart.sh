@@ -157,7 +157,10 @@ else
 fi
 if ! LC_ALL=C awk -f "$reader" <"$output" >"$work/records.txt" 2>"$work/reader.txt"; then
 	why=$(sed -n '1s/^error	//p' "$work/reader.txt")
-	fail "${answer:-the program's output}: ${why:-cannot be read}"
+	[ -n "$why" ] || why="cannot be read"
+	[ "$answer" != - ] || fail "the answer on standard input: $why"
+	[ -z "$answer" ] || fail "$answer: $why"
+	fail "the program's output: $why"
 fi
 
 # The data, from the records, checked against the disk and the way.
@@ -512,7 +515,7 @@ fi
 [ -s "$work/chart.out" ] || fail "gnuplot (${GNUPLOT:-gnuplot}) drew an empty chart:" "$work/gnuplot.err"
 # A chart cut short (a full disk, a gnuplot that did not finish) is none.
 if [ "$format" = png ]; then
-	tail -c 8 "$work/chart.out" >"$work/end.bin" && od -An -tx1 "$work/end.bin" >"$work/end.txt" ||
+	{ tail -c 8 "$work/chart.out" >"$work/end.bin" && od -An -tx1 "$work/end.bin" >"$work/end.txt"; } ||
 		fail "cannot read the end of the chart in $work"
 	end=$(tr -d ' \n' <"$work/end.txt")
 	[ "$end" = 49454e44ae426082 ] || fail "gnuplot (${GNUPLOT:-gnuplot}) drew a PNG that does not end as one:" "$work/gnuplot.err"

@@ -180,11 +180,11 @@ while IFS='|' read -r name source options setting expected; do
 	mkdir -p "$base/old"
 	cp "$out"/* "$base/old/"
 
+	case $setting in here=*) where=${setting#here=} ;; *) where=$out ;; esac
 	set -f
 	# shellcheck disable=SC2086
-	set -- sh "$chart" $options -o "$out"
+	set -- sh "$chart" $options -o "$where"
 	set +f
-	case $setting in here=*) set -- sh "$chart" $options -o "${setting#here=}" ;; esac
 	input=/dev/null
 	case $source in
 	answer:*) set -- "$@" -a "$answers/${source#answer:}.txt" ;;
@@ -271,7 +271,7 @@ while IFS='|' read -r name source options setting expected; do
 		failed=1
 	fi
 	case $setting in
-	dir=*'\'*)
+	dir=*\\*)
 		if [ -e "$base/a/b" ]; then
 			echo "chart-cases $name: the folder's backslash was read as an escape: $base/a/b"
 			failed=1

@@ -169,7 +169,7 @@ if command -v gnuplot >/dev/null 2>&1; then
 		old_ifs=$IFS IFS='|'
 		for text in $texts; do
 			case $text in
-			'~'*) whole= text=${text#'~'} ;;
+			'~'*) whole='' text=${text#'~'} ;;
 			*) whole=x ;;
 			esac
 			if ! LC_ALL=C grep -q${whole}F -e "$text" "$work/texts.txt"; then
