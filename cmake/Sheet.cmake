@@ -87,6 +87,7 @@ function(disk_sheet_answers)
         "${PROJECT_SOURCE_DIR}/cmake/sheet-page.sh"
         "${PROJECT_SOURCE_DIR}/docs/chart.sh"
         "${PROJECT_SOURCE_DIR}/docs/head-movement.gp"
+        "${PROJECT_SOURCE_DIR}/cmake/report.awk"
       COMMENT "Drawing the page of ${name}"
       VERBATIM)
     list(APPEND texts "${work}/answer.txt")

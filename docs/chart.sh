@@ -12,7 +12,8 @@
 #   chart.txt           one line: "drawn<TAB>head-movement.svg" (or .png),
 #                       or "undrawn<TAB><why>" when a route is too long to
 #                       draw readably (more than 40 moves), which is no
-#                       failure: the data file is written all the same
+#                       failure: the data file is written all the same,
+#                       and a chart drawn before is left as it was
 #
 # usage: docs/chart.sh [-d] [-f svg|png] [-s start] [-t tracks] [-w up|down]
 #                      [-o dir] [-a answer | command...]
@@ -156,7 +157,10 @@ else
 fi
 if ! LC_ALL=C awk -f "$reader" <"$output" >"$work/records.txt" 2>"$work/reader.txt"; then
 	why=$(sed -n '1s/^error	//p' "$work/reader.txt")
-	fail "${answer:-the program's output}: ${why:-cannot be read}"
+	[ -n "$why" ] || why="cannot be read"
+	[ "$answer" != - ] || fail "the answer on standard input: $why"
+	[ -z "$answer" ] || fail "$answer: $why"
+	fail "the program's output: $why"
 fi
 
 # The data, from the records, checked against the disk and the way.
@@ -511,7 +515,7 @@ fi
 [ -s "$work/chart.out" ] || fail "gnuplot (${GNUPLOT:-gnuplot}) drew an empty chart:" "$work/gnuplot.err"
 # A chart cut short (a full disk, a gnuplot that did not finish) is none.
 if [ "$format" = png ]; then
-	tail -c 8 "$work/chart.out" >"$work/end.bin" && od -An -tx1 "$work/end.bin" >"$work/end.txt" ||
+	{ tail -c 8 "$work/chart.out" >"$work/end.bin" && od -An -tx1 "$work/end.bin" >"$work/end.txt"; } ||
 		fail "cannot read the end of the chart in $work"
 	end=$(tr -d ' \n' <"$work/end.txt")
 	[ "$end" = 49454e44ae426082 ] || fail "gnuplot (${GNUPLOT:-gnuplot}) drew a PNG that does not end as one:" "$work/gnuplot.err"

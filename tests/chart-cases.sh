@@ -27,12 +27,13 @@ work=$(cd "$work" && pwd)
 failed=0
 
 # The four reports of a problem from its start and its four routes, with
-# each total the sum of the moves: FIFO and SSTF with a blank after each
+# each total the sum of the moves, each average over FIFO's requests: FIFO and SSTF with a blank after each
 # track, SCAN and C_SCAN without.
 reports() {
 	LC_ALL=C awk -v start="$1" -v routes="$2/$3/$4/$5" 'BEGIN {
 		split("FIFO SSTF SCAN C_SCAN", name, " ")
 		split(routes, route, "/")
+		requests = split(route[1], t, ",")
 		for (p = 1; p <= 4; p++) {
 			n = split(route[p], t, ",")
 			line = ""
@@ -41,7 +42,7 @@ reports() {
 				sum += t[i] > (i > 1 ? t[i - 1] : start) ? t[i] - (i > 1 ? t[i - 1] : start) : (i > 1 ? t[i - 1] : start) - t[i]
 				line = line (i > 1 ? "," : "") t[i] (p <= 2 ? " " : "")
 			}
-			printf "最终寻道序列为：%s\n%s 寻道总长度为%d,平均寻道距离为%.2f\n\n", line, name[p], sum, sum / n
+			printf "最终寻道序列为：%s\n%s 寻道总长度为%d,平均寻道距离为%.2f\n\n", line, name[p], sum, sum / requests
 		}
 	}'
 }
@@ -66,6 +67,13 @@ reports 100 150,50,50 150,50,50 150,50,50 150,50,50 >"$answers/zero-after-turn.t
 	printf '本程序按以下条件构建：\n磁盘：20000 个磁道（0～19999 号）\n\n'
 	cat "$answers/builtin.txt"
 } >"$answers/claims-20000.txt"
+# Sweeps to both ends of the disk from track 0, every request ahead:
+# C-SCAN runs to 199 and returns to 0, 398 tracks, or 199 when the return
+# is not counted.
+q=15,40,60,61,63,125,141,160,199,0
+reports 0 61,141,40,160,15,63,60,125 15,40,60,61,63,125,141,160 $q $q >"$answers/ends.txt"
+sed 's/^C_SCAN 寻道总长度为398,平均寻道距离为49.75$/C_SCAN 寻道总长度为199,平均寻道距离为24.88/' \
+    "$answers/ends.txt" >"$answers/ends-uncounted.txt"
 # A build whose SCAN turns on a request on the disk's edge, with the
 # headings of its step tables saying nothing of LOOK, and saying LOOK and
 # C-LOOK: the headings decide.
@@ -113,6 +121,8 @@ tracks-at-limit | answer:track-9999 | -s 0 -t 10000 | - | drawn; dat:# tracks 10
 tracks-past-limit | answer:track-9999 | -s 0 -t 10001 | - | refused:1 to 10000 tracks
 track-equal-to-t | answer:track-on-t | -t 200 | - | refused:visits track 200, beyond the disk
 zero-after-turn | answer:zero-after-turn | | - | drawn; dat:# turn 1
+ends | answer:ends | -s 0 | - | drawn; dat:# jump 9 counted
+ends-uncounted | answer:ends-uncounted | -s 0 | - | drawn; dat:# jump 9 uncounted
 claims-too-many | answer:claims-20000 | | - | refused:claims a disk of 20000 tracks
 gbk | answer:gbk | | - | refused:GBK
 program-fails | program:program-status-3 | | - | refused:status 3
@@ -170,11 +180,11 @@ while IFS='|' read -r name source options setting expected; do
 	mkdir -p "$base/old"
 	cp "$out"/* "$base/old/"
 
+	case $setting in here=*) where=${setting#here=} ;; *) where=$out ;; esac
 	set -f
 	# shellcheck disable=SC2086
-	set -- sh "$chart" $options -o "$out"
+	set -- sh "$chart" $options -o "$where"
 	set +f
-	case $setting in here=*) set -- sh "$chart" $options -o "${setting#here=}" ;; esac
 	input=/dev/null
 	case $source in
 	answer:*) set -- "$@" -a "$answers/${source#answer:}.txt" ;;
@@ -261,7 +271,7 @@ while IFS='|' read -r name source options setting expected; do
 		failed=1
 	fi
 	case $setting in
-	dir=*'\'*)
+	dir=*\\*)
 		if [ -e "$base/a/b" ]; then
 			echo "chart-cases $name: the folder's backslash was read as an escape: $base/a/b"
 			failed=1

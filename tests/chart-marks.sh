@@ -19,7 +19,8 @@ shift 2
 rm -rf "$work" && mkdir -p "$work" || exit 1
 failed=0
 
-# Per problem: chart.sh's options; the marks and the tracks of the routes
+# Per problem: chart.sh's options (row: those of its row in
+# problems.txt); the marks and the tracks of the routes
 # as the policies' rules give them, worked by hand; the texts the chart
 # must hold (each a whole text, or with "~" in front a part of one); and refusals: options that misname the build, and a word of
 # the message each must give.
@@ -30,7 +31,7 @@ builtin-edge-down-uncounted)
 	# 90..18 below the start, goes on to the edge 0 (step 7), turns and
 	# serves 150, 160, 184.  C-SCAN goes from the edge 0 to the other
 	# edge 199 (steps 7 to 8) and serves 184, 160, 150 going down.
-	options="-s 100 -t 200 -w down"
+	options=row
 	marks="tracks 200|way down|turn 7|jump 7 uncounted|look SCAN C-SCAN"
 	scan="100 90 58 55 39 38 18 0 150 160 184"
 	cscan="100 90 58 55 39 38 18 0 199 184 160 150"
@@ -42,7 +43,7 @@ textbook-5000)
 	# sweeping up, turning at the edge, jumping to the farthest request,
 	# counted.  Both go on to the edge 4999 (step 8); SCAN turns there
 	# and serves 130, 86; C-SCAN jumps to 86 and serves 130.
-	options="-s 143 -t 5000"
+	options=row
 	marks="tracks 5000|way up|turn 8|jump 8 counted|look SCAN C-SCAN"
 	scan="143 913 948 1022 1470 1509 1750 1774 4999 130 86"
 	cscan="143 913 948 1022 1470 1509 1750 1774 4999 86 130"
@@ -54,7 +55,7 @@ disk-100)
 	# at the last request, jumping to the edge, counted.  SCAN serves 43,
 	# 28, 17, 5 and turns at 5 (step 4); C-SCAN jumps from 5 to the edge
 	# 99 (steps 4 to 5) and serves 96, 82, 61.
-	options="-s 50 -t 100 -w down"
+	options=row
 	marks="tracks 100|way down|turn 4|jump 4 counted|look LOOK C-SCAN"
 	scan="50 43 28 17 5 61 82 96"
 	cscan="50 43 28 17 5 99 96 82 61"
@@ -78,6 +79,28 @@ steps-turn-request-jump-edge)
 	exit 2
 	;;
 esac
+
+# chart.sh's options for a row of problems.txt: the start, the disk and
+# the way the row gives (left out, chart.sh's defaults are those of the
+# built-in problem, as the row's are).
+if [ "$options" = row ]; then
+	if ! options=$(CHART_ROW=$problem awk '
+	    $1 == ENVIRON["CHART_ROW"] {
+		for (i = 2; i <= NF; i++) {
+			at = index($i, "=")
+			key = substr($i, 1, at - 1)
+			value = substr($i, at + 1)
+			if (key == "DISK_START") printf " -s %s", value
+			if (key == "DISK_TRACKS") printf " -t %s", value
+			if (key == "DISK_DIRECTION") printf " -w %s", value
+		}
+		found = 1
+	    }
+	    END { exit !found }' <"$top/tests/problems.txt"); then
+		echo "chart-marks: no row $problem in tests/problems.txt"
+		exit 2
+	fi
+fi
 
 # The column of a policy in the data file, its cells from row 0 on, up to
 # its last track.
@@ -145,7 +168,7 @@ if command -v gnuplot >/dev/null 2>&1; then
 		old_ifs=$IFS IFS='|'
 		for text in $texts; do
 			case $text in
-			'~'*) whole= text=${text#'~'} ;;
+			'~'*) whole='' text=${text#'~'} ;;
 			*) whole=x ;;
 			esac
 			if ! LC_ALL=C grep -q${whole}F -e "$text" "$work/texts.txt"; then
