@@ -516,19 +516,28 @@ function(disk_sheet_read file prefix)
     set(skip 3)
   endif()
   file(READ "${file}" text OFFSET ${skip})
-  # CMake's strings end at a NUL byte: text shorter than the file holds one.
+  # CMake's strings end at a NUL byte, and file(READ) reads CR LF as LF:
+  # text shorter than the file, but for its CR LF, holds a NUL.  The
+  # bytes themselves are looked at only where the lengths differ.
   string(LENGTH "${text}" length)
   math(EXPR length "${length} + ${skip}")
   if(length LESS size)
-    string(REGEX MATCHALL "\n" ends "${text}")
-    list(LENGTH ends number)
-    math(EXPR number "${number} + 1")
-    if(length LESS_EQUAL 1)
-      message(FATAL_ERROR "DISK_SHEET: ${file}: NUL bytes from its start: "
-        "UTF-16 text without a byte order mark (or not text at all), where a sheet is UTF-8: save it as UTF-8")
+    file(READ "${file}" hex HEX)
+    string(REGEX REPLACE "(..)" " \\1" hex "${hex}")
+    string(FIND "${hex}" " 00" at)
+    if(NOT at EQUAL -1)
+      math(EXPR byte "${at} / 3")
+      string(SUBSTRING "${hex}" 0 ${at} before)
+      string(REGEX MATCHALL " 0a" ends "${before}")
+      list(LENGTH ends number)
+      math(EXPR number "${number} + 1")
+      if(byte LESS_EQUAL 1)
+        message(FATAL_ERROR "DISK_SHEET: ${file}: NUL bytes from its start: "
+          "UTF-16 text without a byte order mark (or no text at all), where a sheet is UTF-8: save it as UTF-8")
+      endif()
+      message(FATAL_ERROR "${file}:${number}: a NUL byte (U+0000): a sheet is text, "
+        "and nothing after it on this line would be read")
     endif()
-    message(FATAL_ERROR "${file}:${number}: a NUL byte (U+0000): a sheet is text, "
-      "and nothing after it on this line would be read")
   endif()
   if(text MATCHES "\r" AND NOT text MATCHES "\n")
     string(FIND "${text}" "\r" at)
