@@ -187,7 +187,8 @@ function(disk_odd_character out text)
 endfunction()
 
 # Sets out to the edit distance of a and b, the least number of
-# characters to insert, remove or change to make one the other.
+# characters to insert, remove or change, or of two neighbours to swap,
+# to make one the other.
 function(disk_distance out a b)
   string(LENGTH "${a}" la)
   string(LENGTH "${b}" lb)
@@ -196,15 +197,18 @@ function(disk_distance out a b)
     set(${out} ${d} PARENT_SCOPE)
     return()
   endif()
+  set(before "")
   set(row "")
   foreach(j RANGE ${lb})
     list(APPEND row ${j})
   endforeach()
+  set(pa "")
   foreach(i RANGE 1 ${la})
     math(EXPR i1 "${i} - 1")
     string(SUBSTRING "${a}" ${i1} 1 ca)
     set(next ${i})
     set(left ${i})
+    set(pb "")
     foreach(j RANGE 1 ${lb})
       math(EXPR j1 "${j} - 1")
       string(SUBSTRING "${b}" ${j1} 1 cb)
@@ -222,28 +226,42 @@ function(disk_distance out a b)
       if(left LESS least)
         set(least ${left})
       endif()
+      if(i GREATER 1 AND j GREATER 1 AND ca STREQUAL pb AND pa STREQUAL cb)
+        math(EXPR j2 "${j} - 2")
+        list(GET before ${j2} swap)
+        math(EXPR swap "${swap} + 1")
+        if(swap LESS least)
+          set(least ${swap})
+        endif()
+      endif()
       list(APPEND next ${least})
       set(left ${least})
+      set(pb "${cb}")
     endforeach()
+    set(before ${row})
     set(row ${next})
+    set(pa "${ca}")
   endforeach()
   list(GET row ${lb} d)
   set(${out} ${d} PARENT_SCOPE)
 endfunction()
 
 # Sets out to "; did you mean 'x'?" for the candidate x nearest to word,
-# in any case, where it is near enough to be a slip (one character in
-# three wrong at most), or to "".
+# in any case and without the DISK_ that options start with, where it is
+# near enough to be a slip (one character in three wrong at most), or to
+# "".
 function(disk_did_you_mean out word)
   set(said "")
   string(LENGTH "${word}" length)
   if(length LESS_EQUAL 40)
     string(TOLOWER "${word}" lower)
+    string(REGEX REPLACE "^disk_" "" lower "${lower}")
     set(best 1000)
     foreach(candidate IN LISTS ARGN)
       string(TOLOWER "${candidate}" other)
+      string(REGEX REPLACE "^disk_" "" other "${other}")
       disk_distance(d "${lower}" "${other}")
-      string(LENGTH "${candidate}" most)
+      string(LENGTH "${other}" most)
       math(EXPR most "${most} / 3")
       if(most LESS 1)
         set(most 1)
@@ -516,29 +534,29 @@ function(disk_sheet_read file prefix)
     set(skip 3)
   endif()
   file(READ "${file}" text OFFSET ${skip})
-  # CMake's strings end at a NUL byte, and file(READ) reads CR LF as LF:
-  # text shorter than the file, but for its CR LF, holds a NUL.  The
-  # bytes themselves are looked at only where the lengths differ.
-  string(LENGTH "${text}" length)
-  math(EXPR length "${length} + ${skip}")
-  if(length LESS size)
-    file(READ "${file}" hex HEX)
+  # A NUL byte, which the string keeps but its regular expressions take
+  # for its end, found in the bytes (pairs of hex digits, each after a
+  # blank, where any pair is 00).
+  string(HEX "${text}" hex)
+  string(FIND "${hex}" "00" at)
+  if(NOT at EQUAL -1)
     string(REGEX REPLACE "(..)" " \\1" hex "${hex}")
     string(FIND "${hex}" " 00" at)
-    if(NOT at EQUAL -1)
-      math(EXPR byte "${at} / 3")
-      string(SUBSTRING "${hex}" 0 ${at} before)
-      string(REGEX MATCHALL " 0a" ends "${before}")
-      list(LENGTH ends number)
-      math(EXPR number "${number} + 1")
-      if(byte LESS_EQUAL 1)
-        message(FATAL_ERROR "DISK_SHEET: ${file}: NUL bytes from its start: "
-          "UTF-16 text without a byte order mark (or no text at all), where a sheet is UTF-8: save it as UTF-8")
-      endif()
-      message(FATAL_ERROR "${file}:${number}: a NUL byte (U+0000): a sheet is text, "
-        "and nothing after it on this line would be read")
-    endif()
   endif()
+  if(NOT at EQUAL -1)
+    math(EXPR byte "${at} / 3 + ${skip}")
+    string(SUBSTRING "${hex}" 0 ${at} before)
+    string(REGEX MATCHALL " 0a" ends "${before}")
+    list(LENGTH ends number)
+    math(EXPR number "${number} + 1")
+    if(byte LESS_EQUAL 1)
+      message(FATAL_ERROR "DISK_SHEET: ${file}: NUL bytes from its start: "
+        "UTF-16 text without a byte order mark (or no text at all), where a sheet is UTF-8: save it as UTF-8")
+    endif()
+    message(FATAL_ERROR "${file}:${number}: a NUL byte (U+0000): a sheet is text, "
+      "and nothing after it on this line would be read")
+  endif()
+  unset(hex)
   if(text MATCHES "\r" AND NOT text MATCHES "\n")
     string(FIND "${text}" "\r" at)
     math(EXPR at "${at} + 1")
@@ -557,12 +575,8 @@ function(disk_sheet_read file prefix)
   endif()
 
   # Each line, split once, with the characters that CMake's lists take as
-  # syntax held as two bytes, the first 1, until they are wanted.
-  string(REPLACE "${disk_byte_1}" "${disk_byte_1}a" text "${text}")
-  string(REPLACE ";" "${disk_byte_1}b" text "${text}")
-  string(REPLACE "[" "${disk_byte_1}c" text "${text}")
-  string(REPLACE "]" "${disk_byte_1}d" text "${text}")
-  string(REPLACE "\\" "${disk_byte_1}e" text "${text}")
+  # syntax held until they are wanted.
+  disk_sheet_encode(text "${text}")
   string(REPLACE "\n" ";" lines "${text}")
   set(options REQUESTS START TRACKS ${disk_choice_names})
   set(known "")
@@ -727,9 +741,6 @@ function(disk_sheet_read file prefix)
           set(wrong "${option}: ${odd} in the option's name: ${fix}")
         else()
           disk_did_you_mean(hint "${option}" ${known})
-          if(hint STREQUAL "" AND NOT option MATCHES "^DISK_")
-            disk_did_you_mean(hint "DISK_${option}" ${known})
-          endif()
           if(hint STREQUAL "")
             set(hint "; the options are ${listed}")
           endif()
@@ -815,8 +826,21 @@ function(disk_sheet_read file prefix)
   endforeach()
 endfunction()
 
-# Sets out to text with the bytes that disk_sheet_read() put in the place
-# of ; [ ] and \ given back.
+# Sets out to text with the characters that CMake's lists take as syntax,
+# ; [ ] and \, each held as two bytes, the first 1 (the byte 1 itself as
+# 1 a): a line of the text is then an element of a list.
+# disk_sheet_decode() gives them back.
+function(disk_sheet_encode out text)
+  string(REPLACE "${disk_byte_1}" "${disk_byte_1}a" text "${text}")
+  string(REPLACE ";" "${disk_byte_1}b" text "${text}")
+  string(REPLACE "[" "${disk_byte_1}c" text "${text}")
+  string(REPLACE "]" "${disk_byte_1}d" text "${text}")
+  string(REPLACE "\\" "${disk_byte_1}e" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Sets out to text with the characters that disk_sheet_encode() held
+# given back.
 function(disk_sheet_decode out text)
   string(REPLACE "${disk_byte_1}b" ";" text "${text}")
   string(REPLACE "${disk_byte_1}c" "[" text "${text}")
