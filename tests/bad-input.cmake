@@ -39,6 +39,9 @@ endfunction()
 
 function(add_bad_sheet name input message)
   set(sheet "${work}/bad-sheet/${name}.txt")
+  if(ARGC GREATER 3)
+    set(sheet "${ARGV3}")
+  endif()
   add_test(NAME "bad-sheet/${name}"
     COMMAND "${CMAKE_COMMAND}" "-DMESSAGE=${message}" "-DSHEET=${sheet}"
       "-DINPUT=${input}" -P "${expect_failure}" --
@@ -120,3 +123,10 @@ foreach(option IN LISTS disk_choice_names)
     add_bad_sheet(misspelt-${option}-${word} "q DISK_${option}=${slip}" "@SHEET@:1: ${said}")
   endforeach()
 endforeach()
+
+# A sheet whose path holds what CMake reads as its own syntax: a ; or a
+# generator expression (in add_test, $<1:$> gives the $ of "$<").
+add_bad_sheet(path-semicolon "q\\n" "DISK_SHEET: the path of the sheet holds ';'"
+  "${work}/bad-sheet/a;b.txt")
+add_bad_sheet(path-generator-expression "q\\n"
+  "DISK_SHEET: the path of the sheet holds '\\$<'" "${work}/bad-sheet/$<1:$><1:x>.txt")
