@@ -34,7 +34,7 @@ function(expect variable value)
   endif()
 endfunction()
 
-file(WRITE "${WORK}/first.txt" "twice DISK_START=53 DISK_DIRECTION=down\nfirst\n")
+file(WRITE "${WORK}/first.txt" "first\ntwice DISK_START=53 DISK_DIRECTION=down\n")
 file(WRITE "${WORK}/second.txt" "second DISK_TRACKS=300\ntwice\n")
 disk_sheet_read("${WORK}/first.txt" sheet)
 function(read_second)
