@@ -494,7 +494,6 @@ endfunction()
 # variable, so that any name is safe (CON and NUL, Windows's devices,
 # included).
 function(disk_sheet_read file prefix)
-  set(where "${file}: ")
   if(file MATCHES "(;|\\$<|\n|\r)")
     set(odd "${CMAKE_MATCH_1}")
     if(odd MATCHES "[\n\r]")

@@ -9,21 +9,8 @@
 #         -P expect-failure.cmake -- command...
 
 cmake_minimum_required(VERSION 3.25)
-# The command after --, each word whole, a ; in it included.
-set(command "")
-set(found FALSE)
-math(EXPR last "${CMAKE_ARGC} - 1")
-foreach(i RANGE 1 ${last})
-  if(found)
-    string(REPLACE ";" "\\;" word "${CMAKE_ARGV${i}}")
-    list(APPEND command "${word}")
-  elseif(CMAKE_ARGV${i} STREQUAL "--")
-    set(found TRUE)
-  endif()
-endforeach()
-if(command STREQUAL "")
-  message(FATAL_ERROR "no command after '--'")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/transcript-functions.cmake")
+script_command(command)
 string(REPLACE "\\n" "\n" message "${MESSAGE}")
 if(DEFINED SHEET)
   file(REMOVE_RECURSE "${SHEET}")
