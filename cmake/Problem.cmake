@@ -445,10 +445,10 @@ function(disk_problem prefix)
   set(${prefix}_ID "${id}" PARENT_SCOPE)
 endfunction()
 
-# Stops when a DISK_ variable given on the command line is used by
-# nothing and is a slip for an option's name (as DISK_DIRECTON): CMake
-# would build the default and only warn.
-function(disk_check_unused_options)
+# Stops when a DISK_ variable given on the command line, with no type, is
+# not an option of the table but a slip for one's name (as DISK_DIRECTON):
+# CMake would build the default and only warn.
+function(disk_check_option_names)
   set(known "")
   foreach(name IN LISTS disk_option_names)
     list(APPEND known DISK_${name})
