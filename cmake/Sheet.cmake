@@ -63,7 +63,10 @@ function(disk_sheet_answers)
   set(texts "")
   set(pages "")
   foreach(i RANGE 1 ${disk_sheet_COUNT})
+    # The name as written; in a command, a generator expression's "$<"
+    # kept as text.
     set(name "${disk_sheet_${i}_NAME}")
+    string(REPLACE "$<" "$<1:$><" text "${name}")
     set(target sheet-${i})
     set(dir "${PROJECT_BINARY_DIR}/sheet/${i}")
     set(work "${dir}${config}")
@@ -72,7 +75,7 @@ function(disk_sheet_answers)
       RUNTIME_OUTPUT_DIRECTORY "${dir}")
     set(program ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:${target}>")
     add_custom_command(OUTPUT "${work}/answer.txt"
-      COMMAND "${CMAKE_COMMAND}" "-DNAME=${name}" "-DOUT=${work}/answer.txt"
+      COMMAND "${CMAKE_COMMAND}" "-DNAME=${text}" "-DOUT=${work}/answer.txt"
         "-DEMULATED=${emulated}"
         -P "${PROJECT_SOURCE_DIR}/cmake/sheet-run.cmake" -- ${program}
       DEPENDS ${target} "${PROJECT_SOURCE_DIR}/cmake/sheet-run.cmake"
@@ -82,7 +85,7 @@ function(disk_sheet_answers)
       VERBATIM)
     add_custom_command(OUTPUT "${work}/answer.html"
       COMMAND "${DISK_SH}" "${PROJECT_SOURCE_DIR}/cmake/sheet-page.sh" section
-        "${name}" "${work}/answer.txt" "${work}/answer.html" "${work}/page"
+        "${text}" "${work}/answer.txt" "${work}/answer.html" "${work}/page"
         "${gnuplot}" ${program}
       DEPENDS ${target} "${work}/answer.txt"
         "${PROJECT_SOURCE_DIR}/cmake/sheet-page.sh"
