@@ -14,7 +14,8 @@
 # - exactly the most requests, and a problem's identity that holds its
 #   disk;
 # - a sheet of 100,000 comment lines, read in about a second;
-# - sheets whose file names hold a quote or blanks, and the longest name.
+# - sheets whose file names hold a quote or blanks, the longest name, and
+#   the most problems.
 #
 #   cmake -DWORK=dir -P sheet-reader.cmake
 
@@ -146,3 +147,13 @@ foreach(name "it's \"a\" sheet.txt" "a b.txt")
   expect(odd_1_NAME "${longest}")
   expect(odd_1_WHERE "${WORK}/${name}:1: ")
 endforeach()
+
+# The most problems a sheet holds, 1000.
+set(many "")
+foreach(i RANGE 1 1000)
+  string(APPEND many "p${i}\n")
+endforeach()
+file(WRITE "${WORK}/many.txt" "${many}")
+disk_sheet_read("${WORK}/many.txt" many)
+expect(many_COUNT 1000)
+expect(many_1000_NAME p1000)
