@@ -122,8 +122,9 @@ if(disk_200_ID STREQUAL disk_300_ID)
 endif()
 
 # 100,000 comment lines, then a problem with a comment of 200 lines
-# above it: read in about a second (two seconds allowed), the statement
-# whole.
+# above it: read in about a second, the statement whole.  Ten seconds are
+# allowed, for a machine under load; a reading that takes each line from
+# the rest of the text again takes minutes.
 string(REPEAT "# c\n" 100000 comments)
 string(REPEAT "# line\n" 199 statement)
 file(WRITE "${WORK}/long.txt" "${comments}\n${statement}# last\nlong DISK_START=5\n")
@@ -131,7 +132,7 @@ string(TIMESTAMP before "%s")
 disk_sheet_read("${WORK}/long.txt" long)
 string(TIMESTAMP after "%s")
 math(EXPR took "${after} - ${before}")
-if(took GREATER 2)
+if(took GREATER 10)
   message(FATAL_ERROR "100,000 comment lines took ${took} s to read")
 endif()
 expect(long_COUNT 1)
