@@ -13,7 +13,7 @@
 # - a queue typed with blanks after its commas, in a sheet and as -D;
 # - exactly the most requests, and a problem's identity that holds its
 #   disk;
-# - a sheet of 100,000 comment lines, read in about a second;
+# - a sheet of 250,000 comment lines, read in about a second;
 # - sheets whose file names hold a quote or blanks, the longest name, and
 #   the most problems.
 #
@@ -121,11 +121,11 @@ if(disk_200_ID STREQUAL disk_300_ID)
   message(FATAL_ERROR "a problem on 200 tracks and one on 300 have the same identity ${disk_200_ID}")
 endif()
 
-# 100,000 comment lines, then a problem with a comment of 200 lines
-# above it: read in about a second, the statement whole.  Ten seconds are
-# allowed, for a machine under load; a reading that takes each line from
-# the rest of the text again takes minutes.
-string(REPEAT "# c\n" 100000 comments)
+# 250,000 comment lines, a sheet of almost 1 MB, then a problem with a
+# comment of 200 lines above it: read in about a second, the statement
+# whole.  Ten seconds are allowed, for a machine under load; a reading
+# that copies the rest of the text for each line takes a minute.
+string(REPEAT "# c\n" 250000 comments)
 string(REPEAT "# line\n" 199 statement)
 file(WRITE "${WORK}/long.txt" "${comments}\n${statement}# last\nlong DISK_START=5\n")
 string(TIMESTAMP before "%s")
@@ -133,10 +133,10 @@ disk_sheet_read("${WORK}/long.txt" long)
 string(TIMESTAMP after "%s")
 math(EXPR took "${after} - ${before}")
 if(took GREATER 10)
-  message(FATAL_ERROR "100,000 comment lines took ${took} s to read")
+  message(FATAL_ERROR "250,000 comment lines took ${took} s to read")
 endif()
 expect(long_COUNT 1)
-expect(long_1_WHERE "${WORK}/long.txt:100202: ")
+expect(long_1_WHERE "${WORK}/long.txt:250202: ")
 string(REPEAT "line\n" 199 statement)
 expect(long_1_STATEMENT "${statement}last")
 
