@@ -23,8 +23,8 @@
 
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${DISK_SHEET}")
 disk_sheet_read("${DISK_SHEET}" disk_sheet)
-foreach(name IN LISTS disk_sheet_NAMES)
-  disk_sheet_problem(disk_sheet ${name} disk_sheet_${name}_problem STEPS on)
+foreach(i RANGE 1 ${disk_sheet_COUNT})
+  disk_sheet_problem(disk_sheet ${i} disk_sheet_${i}_problem STEPS on)
 endforeach()
 
 function(disk_sheet_answers)
@@ -62,16 +62,20 @@ function(disk_sheet_answers)
 
   set(texts "")
   set(pages "")
-  foreach(name IN LISTS disk_sheet_NAMES)
-    set(target sheet-${name})
-    set(dir "${PROJECT_BINARY_DIR}/sheet/${name}")
+  foreach(i RANGE 1 ${disk_sheet_COUNT})
+    # The name as written; in a command, a generator expression's "$<"
+    # kept as text.
+    set(name "${disk_sheet_${i}_NAME}")
+    string(REPLACE "$<" "$<1:$><" text "${name}")
+    set(target sheet-${i})
+    set(dir "${PROJECT_BINARY_DIR}/sheet/${i}")
     set(work "${dir}${config}")
-    add_disk_program(${target} UTF-8 disk_sheet_${name}_problem)
+    add_disk_program(${target} UTF-8 disk_sheet_${i}_problem)
     set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL TRUE
       RUNTIME_OUTPUT_DIRECTORY "${dir}")
     set(program ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:${target}>")
     add_custom_command(OUTPUT "${work}/answer.txt"
-      COMMAND "${CMAKE_COMMAND}" "-DNAME=${name}" "-DOUT=${work}/answer.txt"
+      COMMAND "${CMAKE_COMMAND}" "-DNAME=${text}" "-DOUT=${work}/answer.txt"
         "-DEMULATED=${emulated}"
         -P "${PROJECT_SOURCE_DIR}/cmake/sheet-run.cmake" -- ${program}
       DEPENDS ${target} "${PROJECT_SOURCE_DIR}/cmake/sheet-run.cmake"
@@ -81,7 +85,7 @@ function(disk_sheet_answers)
       VERBATIM)
     add_custom_command(OUTPUT "${work}/answer.html"
       COMMAND "${DISK_SH}" "${PROJECT_SOURCE_DIR}/cmake/sheet-page.sh" section
-        "${name}" "${work}/answer.txt" "${work}/answer.html" "${work}/page"
+        "${text}" "${work}/answer.txt" "${work}/answer.html" "${work}/page"
         "${gnuplot}" ${program}
       DEPENDS ${target} "${work}/answer.txt"
         "${PROJECT_SOURCE_DIR}/cmake/sheet-page.sh"
