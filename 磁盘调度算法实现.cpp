@@ -101,6 +101,7 @@ enum { sstf_first_arrived, sstf_first_nearest };
 enum { sstf_tie_lower, sstf_tie_onward };
 enum { direction_up, direction_down };
 enum { turn_request, turn_edge, turn_ends };
+/* DISK_JUMP follows DISK_TURN by default, and so takes ends, as edge. */
 enum { jump_request, jump_edge, jump_ends };
 enum { return_counted, return_uncounted };
 enum { steps_off, steps_on };
