@@ -9,12 +9,12 @@ option is left out of the compiler line as often as it is given, so that
 the source's own default decides it.
 
     python3 tests/random-model.py [--seed N] [--cases K] [--jobs J]
-        [--problem 'DISK_...=... ...'] work -- compiler [flags...]
+        [--problem 'DISK_...=... ...']... work -- compiler [flags...]
 
-The same seed gives the same problems and sessions.  --problem runs that
-one problem alone (on a random session of the seed).  On a difference it
-prints the seed, the compiler line that builds the problem and the
-session, with the first line that differs, and ends with status 1.
+The same seed gives the same problems and sessions.  --problem runs the
+problems it gives instead, each on a random session of the seed.  On a
+difference it prints the seed, the compiler line that builds the problem
+and the session, with the first line that differs, and ends with status 1.
 """
 
 import argparse
@@ -44,8 +44,32 @@ def limit(name):
     return int(found.group(1))
 
 
-def random_problem(rng, most_requests, most_tracks):
-    """The options of a random problem, in the order of the model's."""
+def option_plan(rng, cases):
+    """The choices of each case: every combination of the choices of the
+    options in turn, in a random order, so that each comes up within a few
+    dozen cases."""
+    names = list(model.CHOICES)
+    combos = [[]]
+    for name in names:
+        combos = [c + [v] for c in combos for v in model.CHOICES[name]]
+    rng.shuffle(combos)
+    # Of the options of the sweeps, with and without the table of steps,
+    # every combination; of the others, as they fall.
+    sweeps = ("DISK_DIRECTION", "DISK_TURN", "DISK_JUMP", "DISK_RETURN", "DISK_STEPS")
+    seen, plan = set(), []
+    for combo in combos:
+        key = tuple(v for n, v in zip(names, combo) if n in sweeps)
+        if key not in seen:
+            seen.add(key)
+            plan.append(dict(zip(names, combo)))
+    rest = [dict(zip(names, c)) for c in combos]
+    while len(plan) < cases:
+        plan.append(rng.choice(rest))
+    return plan[:cases]
+
+
+def random_problem(rng, choices, most_requests, most_tracks):
+    """The options of a random problem with the given choices, as words."""
     size = rng.choice(("tiny", "small", "builtin", "large", "largest"))
     tracks = {"tiny": rng.randint(1, 12), "small": rng.randint(2, 60),
               "builtin": 200, "large": rng.randint(200, most_tracks),
@@ -53,24 +77,49 @@ def random_problem(rng, most_requests, most_tracks):
     count = rng.choice((1, 2, 3, rng.randint(1, 12), rng.randint(1, 40)))
     count = min(count, most_requests)
     low, high = 0, tracks - 1
-    if rng.random() < 0.3:
-        # Requests close together, so that ties and repeats are common,
-        # perhaps near an edge.
+    shape = rng.random()
+    if shape < 0.3:
+        # Requests close together, so that repeats are common, perhaps
+        # near an edge.
         centre = rng.choice((0, high, rng.randint(0, high)))
         low = max(0, centre - 6)
         high = min(tracks - 1, centre + 6)
     requests = [rng.randint(low, high) for _ in range(count)]
-    start = rng.choice((0, tracks - 1, rng.choice(requests),
-                        rng.randint(0, tracks - 1), rng.randint(low, high)))
+    if shape > 0.6:
+        # Requests on a grid, so that two requests often lie at the same
+        # distance from the head.
+        step = rng.randint(1, max(1, (tracks - 1) // 8))
+        requests = [t - t % step for t in requests]
+    # As often as not, the start leaves none, one or two requests behind
+    # the head's first way.
+    start = rng.choice((0, tracks - 1, rng.randint(0, tracks - 1), rng.randint(low, high)))
+    behind = rng.choice((0, 1, 1, 2, None, None))
+    ordered = sorted(requests)
+    if choices["DISK_DIRECTION"] == "down":
+        ordered = [tracks - 1 - t for t in ordered]
+    if behind is not None and behind < count and (
+            behind == 0 or ordered[behind - 1] < ordered[behind]):
+        # On the up way (the other mirrored) the behind lowest requests lie
+        # below the start, the rest at or above it.
+        first = ordered[behind - 1] + 1 if behind else 0
+        start = rng.randint(first, ordered[behind])
+        if choices["DISK_DIRECTION"] == "down":
+            start = tracks - 1 - start
     words = ["DISK_REQUESTS=" + ",".join(str(t) for t in requests)]
     if rng.random() < 0.8 or start != int(model.DEFAULTS["DISK_START"]):
         words.append("DISK_START=%d" % start)
     words.append("DISK_TRACKS=%d" % tracks)
-    for name, choices in model.CHOICES.items():
-        # Left out a third of the time: the source's default then decides.
-        if rng.random() < 1 / 3:
-            continue
-        words.append("%s=%s" % (name, rng.choice(choices)))
+    for name, value in choices.items():
+        # A choice that is the source's default is left out half of the
+        # time, so that the default decides it; DISK_JUMP's follows
+        # DISK_TURN.
+        default = model.DEFAULTS[name]
+        if name == "DISK_JUMP":
+            default = choices["DISK_TURN"]
+        if value == default and rng.random() < 0.5:
+            if name != "DISK_TURN" or choices["DISK_JUMP"] == value:
+                continue
+        words.append("%s=%s" % (name, value))
     return words
 
 
@@ -160,9 +209,9 @@ def run_case(number, words, session, compiler, work, menu):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--seed", type=int, default=None)
-    parser.add_argument("--cases", type=int, default=24)
+    parser.add_argument("--cases", type=int, default=40)
     parser.add_argument("--jobs", type=int, default=2)
-    parser.add_argument("--problem", default=None)
+    parser.add_argument("--problem", action="append", default=[])
     parser.add_argument("work")
     parser.add_argument("compiler", nargs=argparse.REMAINDER)
     args = parser.parse_args()
@@ -175,11 +224,11 @@ def main():
     with open(os.path.join(HERE, "sessions", "menu.txt"), encoding="utf-8") as f:
         menu = f.read()
     most_requests, most_tracks = limit("MAX_NUM"), limit("MAX_ALL")
-    if args.problem is not None:
-        cases = [(args.problem.split(), random_session(rng))]
+    if args.problem:
+        cases = [(problem.split(), random_session(rng)) for problem in args.problem]
     else:
-        cases = [(random_problem(rng, most_requests, most_tracks), random_session(rng))
-                 for _ in range(args.cases)]
+        cases = [(random_problem(rng, choices, most_requests, most_tracks),
+                  random_session(rng)) for choices in option_plan(rng, args.cases)]
     os.makedirs(args.work, exist_ok=True)
     failed = 0
     with concurrent.futures.ThreadPoolExecutor(max(1, args.jobs)) as pool:
