@@ -33,3 +33,12 @@ if(PYTHON3 AND GXX AND NOT CMAKE_CROSSCOMPILING)
       "${work}/sanitize/longest-route" --
       "${GXX}" -g -fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
+
+# The probe of the encoding's compile options, given a GCC that refuses
+# one of them.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_CROSSCOMPILING AND NOT WIN32)
+  add_test(NAME encoding/refused-option
+    COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/encoding-probe.sh" "${CMAKE_COMMAND}"
+      "${PROJECT_SOURCE_DIR}" "${work}/encoding/refused-option"
+      "${CMAKE_CXX_COMPILER}")
+endif()
