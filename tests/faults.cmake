@@ -42,3 +42,48 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_CROSSCOMPILING AND NOT WIN
       "${PROJECT_SOURCE_DIR}" "${work}/encoding/refused-option"
       "${CMAKE_CXX_COMPILER}")
 endif()
+
+# The message of a Windows error that the system has no words for.
+if(WIN32)
+  add_executable(format-message format-message.cpp)
+  disk_compile(format-message "${DISK_ENCODING}")
+  add_test(NAME windows/format-message-fails
+    COMMAND "${CMAKE_COMMAND}" -P "${CMAKE_CURRENT_SOURCE_DIR}/format-message.cmake"
+      -- ${disk_run} "$<TARGET_FILE:format-message>")
+endif()
+
+# The Windows build configured as a teacher does, with no DISK_ENCODING,
+# for a head that first moves down to the edge: the options of the row
+# builtin-edge-down-uncounted of problems.txt.
+if(WIN32 AND CMAKE_CROSSCOMPILING AND CMAKE_TOOLCHAIN_FILE)
+  set(row builtin-edge-down-uncounted)
+  file(STRINGS "${CMAKE_CURRENT_SOURCE_DIR}/problems.txt" options REGEX "^${row} ")
+  string(REGEX REPLACE "^${row} +" "" options "${options}")
+  separate_arguments(options UNIX_COMMAND "${options}")
+  list(TRANSFORM options PREPEND -D)
+  if(NOT options MATCHES "DISK_DIRECTION=down" OR options MATCHES "DISK_TRACKS")
+    message(FATAL_ERROR "problems.txt: the row ${row} no longer moves down on "
+      "the built-in disk")
+  endif()
+  math(EXPR last "${DISK_BUILTIN_TRACKS} - 1")
+  get_filename_component(toolchain "${CMAKE_TOOLCHAIN_FILE}" ABSOLUTE
+    BASE_DIR "${PROJECT_BINARY_DIR}")
+  add_test(NAME windows/default-encoding-down
+    COMMAND "${CMAKE_COMMAND}" "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}"
+      "-DWORK=${work}/windows/default-encoding-down" "-DTOOLCHAIN=${toolchain}"
+      "-DGENERATOR=${CMAKE_GENERATOR}" "-DSESSIONS=${sessions}"
+      "-DREPORTS=${problems}/${row}.txt" "-DOPTIONS=${options}" "-DLAST=${last}"
+      -P "${CMAKE_CURRENT_SOURCE_DIR}/windows-defaults.cmake" -- ${disk_run})
+  set_tests_properties(windows/default-encoding-down PROPERTIES TIMEOUT 600)
+endif()
+
+# Under Wine these tests share the prefix and the server of the others.
+if(disk_wine AND TEST wine/start)
+  get_property(environment TEST average PROPERTY ENVIRONMENT)
+  foreach(name windows/format-message-fails windows/default-encoding-down)
+    if(TEST ${name})
+      set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine
+        ENVIRONMENT "${environment}")
+    endif()
+  endforeach()
+endif()
