@@ -6,6 +6,7 @@
 # each built from the source alone by the compiler line of a person and run
 # on a long random session against the model.  CI runs one seed; any other
 # is run by hand: python3 tests/random-model.py --seed N work -- g++
+find_program(PYTHON3 python3)
 if(PYTHON3 AND NOT CMAKE_CROSSCOMPILING AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   separate_arguments(flags NATIVE_COMMAND "${CMAKE_CXX_FLAGS}")
   add_test(NAME random/model

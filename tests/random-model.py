@@ -90,6 +90,12 @@ def random_problem(rng, choices, most_requests, most_tracks):
         # distance from the head.
         step = rng.randint(1, max(1, (tracks - 1) // 8))
         requests = [t - t % step for t in requests]
+    if rng.random() < 0.4:
+        # Two requests at the same distance from the first to arrive, so
+        # that SSTF meets a tie at its first choice.
+        gap = rng.randint(1, max(1, tracks // 4))
+        requests += [t for t in (requests[0] - gap, requests[0] + gap) if 0 <= t < tracks]
+        count = len(requests)
     # As often as not, the start leaves none, one or two requests behind
     # the head's first way.
     start = rng.choice((0, tracks - 1, rng.randint(0, tracks - 1), rng.randint(low, high)))
