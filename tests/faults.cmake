@@ -10,7 +10,7 @@ find_program(PYTHON3 python3)
 if(PYTHON3 AND NOT CMAKE_CROSSCOMPILING AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   separate_arguments(flags NATIVE_COMMAND "${CMAKE_CXX_FLAGS}")
   add_test(NAME random/model
-    COMMAND "${PYTHON3}" "${CMAKE_CURRENT_SOURCE_DIR}/random-model.py" --seed 1
+    COMMAND "${PYTHON3}" "${CMAKE_CURRENT_SOURCE_DIR}/random-model.py" --seed 2
       "${work}/random/model" -- "${CMAKE_CXX_COMPILER}" ${flags})
 endif()
 
@@ -26,7 +26,7 @@ if(PYTHON3 AND GXX AND NOT CMAKE_CROSSCOMPILING)
   list(JOIN requests "," requests)
   set(edges "DISK_TRACKS=10000 DISK_TURN=edge DISK_JUMP=edge DISK_STEPS=on")
   add_test(NAME sanitize/longest-route
-    COMMAND "${PYTHON3}" "${CMAKE_CURRENT_SOURCE_DIR}/random-model.py" --seed 1
+    COMMAND "${PYTHON3}" "${CMAKE_CURRENT_SOURCE_DIR}/random-model.py" --seed 2
       --problem "DISK_REQUESTS=${requests} DISK_START=8000 ${edges}"
       --problem "DISK_REQUESTS=${requests} DISK_START=8000 DISK_DIRECTION=down ${edges}"
       --problem "DISK_REQUESTS=9998,1000 DISK_START=5000 ${edges}"

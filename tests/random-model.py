@@ -68,6 +68,14 @@ def option_plan(rng, cases):
     return plan[:cases]
 
 
+def same_problem(words, others):
+    """Whether two lists of options give the same problem, by the model."""
+    try:
+        return model.options(words) == model.options(others)
+    except SystemExit:
+        return False
+
+
 def random_problem(rng, choices, most_requests, most_tracks):
     """The options of a random problem with the given choices, as words."""
     size = rng.choice(("tiny", "small", "builtin", "large", "largest"))
@@ -90,12 +98,6 @@ def random_problem(rng, choices, most_requests, most_tracks):
         # distance from the head.
         step = rng.randint(1, max(1, (tracks - 1) // 8))
         requests = [t - t % step for t in requests]
-    if rng.random() < 0.4:
-        # Two requests at the same distance from the first to arrive, so
-        # that SSTF meets a tie at its first choice.
-        gap = rng.randint(1, max(1, tracks // 4))
-        requests += [t for t in (requests[0] - gap, requests[0] + gap) if 0 <= t < tracks]
-        count = len(requests)
     # As often as not, the start leaves none, one or two requests behind
     # the head's first way.
     start = rng.choice((0, tracks - 1, rng.randint(0, tracks - 1), rng.randint(low, high)))
@@ -111,21 +113,28 @@ def random_problem(rng, choices, most_requests, most_tracks):
         start = rng.randint(first, ordered[behind])
         if choices["DISK_DIRECTION"] == "down":
             start = tracks - 1 - start
+    if rng.random() < 0.4:
+        # The first to arrive behind the head, where SSTF's first move goes
+        # against the sweeps' way, and two requests at the same distance
+        # from it, nearer than any other, so that SSTF meets a tie there.
+        up = choices["DISK_DIRECTION"] == "up"
+        behind_head = [i for i, t in enumerate(requests) if (t < start if up else t > start)]
+        if behind_head:
+            i = rng.choice(behind_head)
+            requests[0], requests[i] = requests[i], requests[0]
+        first = requests[0]
+        gap = min([abs(t - first) for t in requests if t != first] + [rng.randint(1, 9)])
+        requests += [t for t in (first - gap, first + gap) if 0 <= t < tracks]
     words = ["DISK_REQUESTS=" + ",".join(str(t) for t in requests)]
-    if rng.random() < 0.8 or start != int(model.DEFAULTS["DISK_START"]):
-        words.append("DISK_START=%d" % start)
-    words.append("DISK_TRACKS=%d" % tracks)
-    for name, value in choices.items():
-        # A choice that is the source's default is left out half of the
-        # time, so that the default decides it; DISK_JUMP's follows
-        # DISK_TURN.
-        default = model.DEFAULTS[name]
-        if name == "DISK_JUMP":
-            default = choices["DISK_TURN"]
-        if value == default and rng.random() < 0.5:
-            if name != "DISK_TURN" or choices["DISK_JUMP"] == value:
-                continue
-        words.append("%s=%s" % (name, value))
+    words += ["DISK_START=%d" % start, "DISK_TRACKS=%d" % tracks]
+    words += ["%s=%s" % (name, value) for name, value in choices.items()]
+    # A word that changes nothing, since the default (DISK_JUMP's follows
+    # DISK_TURN) is the same, is left out half of the time, so that the
+    # source's own default decides it.
+    for word in rng.sample(words[1:], len(words) - 1):
+        fewer = [w for w in words if w != word]
+        if rng.random() < 0.5 and same_problem(fewer, words):
+            words = fewer
     return words
 
 
