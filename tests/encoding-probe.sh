@@ -16,34 +16,31 @@ compiler="$(cd "$(dirname "$0")" && pwd)/refusing-compiler.sh"
 rm -rf "$work"
 mkdir -p "$work"
 
-# configure name refused options...: configures a UTF-8 build with the
-# compiler that refuses the option refused, writing its output to
-# name.log; its status is configure's.
-configure() {
-	name=$1 refused=$2
-	shift 2
-	REFUSED_OPTION=$refused "$cmake" -S "$source" -B "$work/$name build" \
+# probe name outcome message refused options...: configures a UTF-8 build
+# with the compiler that refuses the option refused, and the options; the
+# configure step must end as outcome says (stops or configures) and its
+# output, in name.log, must hold message.
+status=0
+probe() {
+	name=$1 outcome=$2 message=$3 refused=$4
+	shift 4
+	if REFUSED_OPTION=$refused "$cmake" -S "$source" -B "$work/$name build" \
 	    -DCMAKE_CXX_COMPILER="$compiler" -DDISK_ENCODING=UTF-8 "$@" \
-	    >"$work/$name.log" 2>&1
+	    >"$work/$name.log" 2>&1; then
+		got=configures
+	else
+		got=stops
+	fi
+	if [ "$got" != "$outcome" ] || ! grep -qF "$message" "$work/$name.log"; then
+		echo "encoding-probe: with $refused refused, the configure step $got (expected: $outcome, saying: $message)" >&2
+		cat "$work/$name.log" >&2
+		status=1
+	fi
 }
 
-status=0
-if configure gbk -fexec-charset=GBK; then
-	echo "encoding-probe: a build with its tests configured with a GCC that refuses -fexec-charset=GBK" >&2
-	status=1
-elif ! grep -q "Texts in GBK: GNU writes GBK, but the check of the options" "$work/gbk.log"; then
-	echo "encoding-probe: the build stopped without the probe's message:" >&2
-	cat "$work/gbk.log" >&2
-	status=1
-fi
-if ! configure utf8 -fexec-charset=UTF-8 -DBUILD_TESTING=OFF; then
-	echo "encoding-probe: a UTF-8 build failed where the compiler needs no option:" >&2
-	cat "$work/utf8.log" >&2
-	status=1
-elif ! grep -q "Texts in UTF-8: compile options ''" "$work/utf8.log"; then
-	echo "encoding-probe: the UTF-8 build did not take the candidate of no option:" >&2
-	cat "$work/utf8.log" >&2
-	status=1
-fi
+probe gbk stops "Texts in GBK: GNU writes GBK, but the check of the options" \
+    -fexec-charset=GBK
+probe utf8 configures "Texts in UTF-8: compile options ''" \
+    -fexec-charset=UTF-8 -DBUILD_TESTING=OFF
 [ "$status" -eq 0 ] && echo "encoding-probe: both probes as they must be"
 exit "$status"
