@@ -78,9 +78,10 @@ if(WIN32 AND CMAKE_CROSSCOMPILING AND CMAKE_TOOLCHAIN_FILE)
   set_tests_properties(windows/default-encoding-down PROPERTIES TIMEOUT 600)
 endif()
 
-# Under Wine these tests share the prefix and the server of the others.
+# Under Wine these tests share the prefix and the server of the others,
+# where they are registered after the others were given them.
 if(disk_wine AND TEST wine/start)
-  get_property(environment TEST average PROPERTY ENVIRONMENT)
+  get_property(environment TEST wine/stop PROPERTY ENVIRONMENT)
   foreach(name windows/format-message-fails windows/default-encoding-down)
     if(TEST ${name})
       set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine
