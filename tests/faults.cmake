@@ -8,10 +8,18 @@
 # is run by hand: python3 tests/random-model.py --seed N work -- g++
 find_program(PYTHON3 python3)
 if(PYTHON3 AND NOT CMAKE_CROSSCOMPILING AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  # Every second case in C++98 with the texts in GBK, where the compiler
+  # writes GBK.
+  set(gbk "")
+  disk_charset_flags(flags GBK)
+  if(DEFINED flags)
+    list(JOIN flags " " flags)
+    set(gbk --gbk "-std=c++98 ${flags}")
+  endif()
   separate_arguments(flags NATIVE_COMMAND "${CMAKE_CXX_FLAGS}")
   add_test(NAME random/model
     COMMAND "${PYTHON3}" "${CMAKE_CURRENT_SOURCE_DIR}/random-model.py" --seed 2
-      "${work}/random/model" -- "${CMAKE_CXX_COMPILER}" ${flags})
+      ${gbk} "${work}/random/model" -- "${CMAKE_CXX_COMPILER}" ${flags})
 endif()
 
 # The longest routes, sanitized: both edges on the route and tracks of

@@ -5,16 +5,20 @@ for byte with what the separate model, tests/model.py, says the program
 must write.  The sessions run the policies in random order, each of them
 several times and one after another (C-SCAN then SCAN, SCAN then SCAN),
 so that a run that depends on what an earlier run left is caught.  An
-option is left out of the compiler line as often as it is given, so that
-the source's own default decides it.
+option whose value changes nothing is left out of the compiler line half
+of the time, so that the source's own default decides it.
 
     python3 tests/random-model.py [--seed N] [--cases K] [--jobs J]
-        [--problem 'DISK_...=... ...']... work -- compiler [flags...]
+        [--problem 'DISK_...=... ...']... [--gbk 'options']
+        work -- compiler [flags...]
 
 The same seed gives the same problems and sessions.  --problem runs the
 problems it gives instead, each on a random session of the seed.  On a
 difference it prints the seed, the compiler line that builds the problem
 and the session, with the first line that differs, and ends with status 1.
+With --gbk, the compiler's options that write the texts in GBK (and any
+other, such as a language mode), every second case is built with them and
+its output read as GBK.
 """
 
 import argparse
@@ -164,14 +168,14 @@ def model_reports(words):
     return text[0], text[1:]
 
 
-def expected_session(words, session, menu):
+def expected_session(words, session, menu, encoding):
     banner, reports = model_reports(words)
     out = banner
     for pick in session:
         out += menu
         if pick:
             out += reports[pick - 1]
-    return out.encode("utf-8")
+    return out.encode(encoding)
 
 
 def compiler_line(compiler, words, name):
@@ -182,9 +186,9 @@ def ready_line(compiler, words):
     return " ".join(shlex.quote(w) for w in compiler_line(compiler, words, "disk-scheduling"))
 
 
-def first_difference(expected, actual):
-    e = expected.decode("utf-8", "replace").split("\n")
-    a = actual.decode("utf-8", "replace").split("\n")
+def first_difference(expected, actual, encoding):
+    e = expected.decode(encoding, "replace").split("\n")
+    a = actual.decode(encoding, "replace").split("\n")
     for i in range(max(len(e), len(a))):
         want = e[i] if i < len(e) else "(the end)"
         got = a[i] if i < len(a) else "(the end)"
@@ -193,8 +197,9 @@ def first_difference(expected, actual):
     return "the same lines, other bytes"
 
 
-def run_case(number, words, session, compiler, work, menu):
-    """Builds and runs one case; returns None, or what went wrong."""
+def run_case(number, words, session, compiler, encoding, work, menu):
+    """Builds and runs one case, whose program writes its texts in
+    encoding; returns None, or what went wrong."""
     folder = os.path.join(work, "case-%d" % number)
     os.makedirs(folder, exist_ok=True)
     source = os.path.join(folder, SOURCE_NAME)
@@ -205,7 +210,7 @@ def run_case(number, words, session, compiler, work, menu):
                            stderr=subprocess.STDOUT, check=False)
     if build.returncode != 0:
         return "the build fails:\n" + build.stdout.decode("utf-8", "replace")
-    expected = expected_session(words, session, menu)
+    expected = expected_session(words, session, menu, encoding)
     typed = "".join("%d\n" % p for p in session).encode("ascii")
     try:
         run = subprocess.run([os.path.join(folder, "disk-scheduling")], input=typed,
@@ -217,7 +222,7 @@ def run_case(number, words, session, compiler, work, menu):
         return "the program ends with status %d, writing on standard error:\n%s" % (
             run.returncode, run.stderr.decode("utf-8", "replace"))
     if run.stdout != expected:
-        return "its output differs from the model's, " + first_difference(expected, run.stdout)
+        return "its output differs from the model's, " + first_difference(expected, run.stdout, encoding)
     return None
 
 
@@ -227,6 +232,9 @@ def main():
     parser.add_argument("--cases", type=int, default=40)
     parser.add_argument("--jobs", type=int, default=2)
     parser.add_argument("--problem", action="append", default=[])
+    parser.add_argument("--gbk", default=None,
+                        help="the compiler's options for texts in GBK: every "
+                        "second case is built with them and read in GBK")
     parser.add_argument("work")
     parser.add_argument("compiler", nargs=argparse.REMAINDER)
     args = parser.parse_args()
@@ -245,16 +253,24 @@ def main():
         cases = [(random_problem(rng, choices, most_requests, most_tracks),
                   random_session(rng)) for choices in option_plan(rng, args.cases)]
     os.makedirs(args.work, exist_ok=True)
+    builds = []
+    for number in range(1, len(cases) + 1):
+        if args.gbk is not None and number % 2 == 0:
+            builds.append((compiler + shlex.split(args.gbk), "gbk"))
+        else:
+            builds.append((compiler, "utf-8"))
     failed = 0
     with concurrent.futures.ThreadPoolExecutor(max(1, args.jobs)) as pool:
-        results = pool.map(lambda c: run_case(c[0], c[1][0], c[1][1], compiler,
-                                              args.work, menu), enumerate(cases, 1))
+        results = pool.map(lambda n: run_case(n, cases[n - 1][0], cases[n - 1][1],
+                                              builds[n - 1][0], builds[n - 1][1],
+                                              args.work, menu),
+                           range(1, len(cases) + 1))
         for (number, (words, session)), wrong in zip(enumerate(cases, 1), results):
             if wrong is None:
                 continue
             failed += 1
             print("random-model: seed %d, case %d: %s" % (seed, number, wrong))
-            print("  built by: " + ready_line(compiler, words))
+            print("  built by: " + ready_line(builds[number - 1][0], words))
             print("  session:  " + " ".join(str(p) for p in session))
     if failed:
         print("random-model: %d of %d cases differ (again: --seed %d)"
