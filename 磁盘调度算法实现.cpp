@@ -12,9 +12,10 @@
  * The problem is fixed when the program is built, by the macros below:
  * the queue, the start track and the number of tracks, the request SSTF
  * serves first and the way it breaks a tie, the way the sweeps go first,
- * whether they turn at the last request or at the disk's edge, where
- * C-SCAN's jump lands and whether it counts, and whether each report adds
- * the textbooks' table of steps.
+ * whether they turn at the last request or at the disk's edge (or run to
+ * both ends), where C-SCAN's jump lands and whether it counts, and whether
+ * each report adds the textbooks' table of steps and figure of the head's
+ * movement.
  *
  * The file reads from the top: the macros, the problem and the results of
  * the last run, then the four policies in the order of the menu, each with
@@ -81,8 +82,9 @@
 #define DISK_RETURN counted
 #endif
 /*
- * Whether each report adds the table of steps, and the program says its
- * problem before the first menu: off or on.
+ * Whether each report adds the table of steps and the figure of the
+ * head's movement, and the program says its problem before the first
+ * menu: off or on.
  */
 #ifndef DISK_STEPS
 #define DISK_STEPS off
@@ -99,6 +101,7 @@ enum { sstf_first_arrived, sstf_first_nearest };
 enum { sstf_tie_lower, sstf_tie_onward };
 enum { direction_up, direction_down };
 enum { turn_request, turn_edge, turn_ends };
+/* DISK_JUMP follows DISK_TURN by default, and so takes ends, as edge. */
 enum { jump_request, jump_edge, jump_ends };
 enum { return_counted, return_uncounted };
 enum { steps_off, steps_on };
