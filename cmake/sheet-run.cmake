@@ -5,20 +5,38 @@
 # and the reports of FIFO, SSTF, SCAN and C_SCAN, each with its table of
 # steps and the empty line after it.  Stops, and writes nothing, when the
 # program ends with a status other than 0, writes on standard error
-# (unless an emulator runs it, which may speak there itself), or writes
-# anything but that: a menu missing, a report out of its place.
+# (whether or not an emulator runs it), or writes anything but that: a
+# menu missing, a report out of its place.
 #
-#   cmake -DNAME=name -DOUT=file -DEMULATED=0|1 -P sheet-run.cmake -- command...
+#   cmake -DPROBLEM=file -DMENU=file -DOUT=file -P sheet-run.cmake -- command...
+#
+# PROBLEM is the problem's facts (Sheet.cmake writes them; its line
+# "name<TAB>..." gives the name), MENU the menu and the prompt exactly as
+# the program writes them before each selection.
 
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../tests/transcript-functions.cmake")
 
-foreach(var NAME OUT EMULATED)
+foreach(var PROBLEM MENU OUT)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "sheet-run: ${var} is not set")
   endif()
 endforeach()
-script_command(command)
+set(command "")
+set(found FALSE)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(i RANGE 1 ${last})
+  if(found)
+    list(APPEND command "${CMAKE_ARGV${i}}")
+  elseif(CMAKE_ARGV${i} STREQUAL "--")
+    set(found TRUE)
+  endif()
+endforeach()
+if(command STREQUAL "")
+  message(FATAL_ERROR "sheet-run: no command after '--'")
+endif()
+file(STRINGS "${PROBLEM}" name LIMIT_COUNT 1 REGEX "^name\t")
+string(REGEX REPLACE "^name\t" "" name "${name}")
+
 get_filename_component(dir "${OUT}" DIRECTORY)
 file(MAKE_DIRECTORY "${dir}")
 file(REMOVE "${OUT}")
@@ -28,20 +46,17 @@ file(WRITE "${input}" "1\n2\n3\n4\n0\n")
 execute_process(COMMAND ${command}
   INPUT_FILE "${input}" OUTPUT_FILE "${output}" ERROR_VARIABLE errors
   RESULT_VARIABLE status TIMEOUT 60)
-
-# The menu and the prompt, as the program writes them before each
-# selection it reads: the tests' own copy, held once.
-file(READ "${transcript_menu}" menu)
+file(READ "${MENU}" menu)
 
 function(refuse why)
-  message(FATAL_ERROR "${NAME}: ${why}\n"
+  message(FATAL_ERROR "${name}: ${why}\n"
     "the program's output is in ${output}")
 endfunction()
 
 if(NOT status STREQUAL "0")
   refuse("the program ended with status ${status}, not 0:\n${errors}")
 endif()
-if(NOT EMULATED AND NOT errors STREQUAL "")
+if(NOT errors STREQUAL "")
   refuse("the program wrote on standard error:\n${errors}")
 endif()
 file(READ "${output}" text)
@@ -52,20 +67,20 @@ string(REPLACE "\r\n" "\n" text "${text}")
 # and its empty line; nothing after the last prompt.
 set(answer "")
 set(labels - FIFO SSTF SCAN C_SCAN)
+string(LENGTH "${menu}" length)
 foreach(i RANGE 0 5)
-  string(FIND "${text}" "${menu}" at)
-  if(i LESS 5 AND at EQUAL -1)
-    math(EXPR n "${i} + 1")
-    refuse("menu ${n} of 5 is missing")
-  endif()
   if(i EQUAL 5)
     if(NOT text STREQUAL "")
       refuse("the program wrote more after the last prompt")
     endif()
     break()
   endif()
+  string(FIND "${text}" "${menu}" at)
+  if(at EQUAL -1)
+    math(EXPR n "${i} + 1")
+    refuse("menu ${n} of 5 is missing")
+  endif()
   string(SUBSTRING "${text}" 0 ${at} piece)
-  string(LENGTH "${menu}" length)
   math(EXPR at "${at} + ${length}")
   string(SUBSTRING "${text}" ${at} -1 text)
   list(GET labels ${i} label)
@@ -78,5 +93,5 @@ foreach(i RANGE 0 5)
   endif()
   string(APPEND answer "${piece}")
 endforeach()
-file(WRITE "${OUT}.new" "== ${NAME} ==\n${answer}")
+file(WRITE "${OUT}.new" "== ${name} ==\n${answer}")
 file(RENAME "${OUT}.new" "${OUT}")
