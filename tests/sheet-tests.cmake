@@ -26,6 +26,37 @@ add_test(NAME docs/chart-marks/disk-100-steps
   COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/chart-marks.sh" disk-100-steps
     "${work}/docs/chart-marks/disk-100-steps" ${disk_run} "$<TARGET_FILE:${program}>")
 
+# The first step of an answer, fed by a stub in place of the program: a
+# good run is answered; a status other than 0, anything on standard error,
+# a menu missing, a report out of its place, text after the last prompt
+# or no statement of the problem stop it with its message, and no answer
+# is left.  name ~ the pieces the stub writes ~ its standard error ~ its
+# status ~ the message ("-": none, the run is good).
+set(sheet_steps
+  "good ~ banner menu FIFO menu SSTF menu SCAN menu C_SCAN menu ~  ~ 0 ~ -"
+  "status ~ banner menu FIFO menu SSTF menu SCAN menu C_SCAN menu ~  ~ 1 ~ the program ended with status 1, not 0"
+  "standard-error ~ banner menu FIFO menu SSTF menu SCAN menu C_SCAN menu ~ warning ~ 0 ~ the program wrote on standard error"
+  "last-menu-missing ~ banner menu FIFO menu SSTF menu SCAN menu C_SCAN ~  ~ 0 ~ menu 5 of 5 is missing"
+  "report-out-of-place ~ banner menu SSTF menu FIFO menu SCAN menu C_SCAN menu ~  ~ 0 ~ what came after selection 1 is not FIFO's report"
+  "after-last-prompt ~ banner menu FIFO menu SSTF menu SCAN menu C_SCAN menu junk ~  ~ 0 ~ the program wrote more after the last prompt"
+  "no-statement ~ menu FIFO menu SSTF menu SCAN menu C_SCAN menu ~  ~ 0 ~ the program did not say its problem before the first menu")
+foreach(row IN LISTS sheet_steps)
+  if(NOT row MATCHES "^([^ ]+) ~ ([^~]*) ~ ([^~]*) ~ ([0-9]+) ~ (.*)$")
+    message(FATAL_ERROR "sheet_steps: a row out of shape: ${row}")
+  endif()
+  set(message "${CMAKE_MATCH_5}")
+  if(message STREQUAL "-")
+    set(message "")
+  endif()
+  add_test(NAME "sheet/steps/${CMAKE_MATCH_1}"
+    COMMAND "${CMAKE_COMMAND}" "-DWORK=${work}/sheet/steps/${CMAKE_MATCH_1}"
+      "-DSOURCE=${PROJECT_SOURCE_DIR}" "-DMENU=${sessions}/menu.txt"
+      "-DREPORTS=${CMAKE_CURRENT_SOURCE_DIR}/problems/steps.txt" "-DLAYOUT=${CMAKE_MATCH_2}"
+      "-DERROR=${CMAKE_MATCH_3}" "-DSTATUS=${CMAKE_MATCH_4}"
+      "-DMESSAGE=${message}"
+      -P "${CMAKE_CURRENT_SOURCE_DIR}/sheet-steps.cmake")
+endforeach()
+
 get_property(multi GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
 if(NOT multi)
   set(multi 0)
