@@ -27,16 +27,55 @@ disk_source_fact(DISK_BUILTIN_START "^#define DISK_START ([0-9]+)$")
 disk_source_fact(DISK_BUILTIN_REQUESTS "^#define DISK_REQUESTS ([0-9, ]+)$")
 string(REPLACE " " "" DISK_BUILTIN_REQUESTS "${DISK_BUILTIN_REQUESTS}")
 
-# The choices, each a word of its own, the first the default.  An empty
-# DISK_JUMP takes the value of DISK_TURN.
-set(disk_choices_SSTF_FIRST arrived nearest)
-set(disk_choices_SSTF_TIE lower onward)
-set(disk_choices_DIRECTION up down)
-set(disk_choices_TURN request edge)
-set(disk_choices_JUMP request edge)
-set(disk_choices_RETURN counted uncounted)
-set(disk_choices_STEPS off on)
-set(disk_choice_names SSTF_FIRST SSTF_TIE DIRECTION TURN JUMP RETURN STEPS)
+# The options and their words, read from the table options.txt, their one
+# home (see its header): disk_option_names lists every option without its
+# DISK_ (REQUESTS, START, ...) and disk_choice_names those that take words.
+# For each option, disk_help_<option> is its help; for each of those that
+# take words, disk_choices_<option> lists the words, disk_default_<option>
+# is the default (DISK_JUMP's is empty: it takes the value of DISK_TURN),
+# and disk_phrase_<option>_<word> and disk_english_<option>_<word> are
+# the word's PHRASE_ name (or -) and its English.
+set(disk_options_file "${CMAKE_CURRENT_LIST_DIR}/options.txt")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${disk_options_file}")
+function(disk_read_options)
+  file(STRINGS "${disk_options_file}" rows ENCODING UTF-8)
+  set(names "")
+  set(choices "")
+  foreach(row IN LISTS rows)
+    if(row MATCHES "^(#|$)")
+      continue()
+    endif()
+    if(NOT row MATCHES "^DISK_([A-Z_]+)\t([a-z]*)\t(PHRASE_[A-Z_]+|-)\t([^\t]+)$")
+      message(FATAL_ERROR "${disk_options_file}: a row out of shape "
+        "(option, word, phrase, english, separated by tabs): ${row}")
+    endif()
+    set(name "${CMAKE_MATCH_1}")
+    set(word "${CMAKE_MATCH_2}")
+    if(NOT name IN_LIST names)
+      list(APPEND names "${name}")
+    endif()
+    if(word STREQUAL "help")
+      set(disk_help_${name} "${CMAKE_MATCH_4}" PARENT_SCOPE)
+      continue()
+    endif()
+    if(NOT name IN_LIST choices)
+      list(APPEND choices "${name}")
+      set(disk_default_${name} "${word}" PARENT_SCOPE)
+      set(words_${name} "")
+    endif()
+    if(NOT word STREQUAL "")
+      list(APPEND words_${name} "${word}")
+    endif()
+    set(disk_phrase_${name}_${word} "${CMAKE_MATCH_3}" PARENT_SCOPE)
+    set(disk_english_${name}_${word} "${CMAKE_MATCH_4}" PARENT_SCOPE)
+  endforeach()
+  foreach(name IN LISTS choices)
+    set(disk_choices_${name} "${words_${name}}" PARENT_SCOPE)
+  endforeach()
+  set(disk_option_names "${names}" PARENT_SCOPE)
+  set(disk_choice_names "${choices}" PARENT_SCOPE)
+endfunction()
+disk_read_options()
 
 # Sets out to the decimal form of word, or stops when word is not a whole
 # number from low to high; what names the setting in the message, and off
@@ -102,8 +141,13 @@ function(disk_problem prefix)
   disk_number(start DISK_START "${start}" 0 ${last}
     "track ${start} is not on the disk (${disk})")
 
+  # An empty DISK_JUMP follows DISK_TURN; the sweeps to both ends land
+  # on the other edge.
   if("${arg_JUMP}" STREQUAL "")
     set(arg_JUMP "${arg_TURN}")
+    if(arg_JUMP STREQUAL "ends")
+      set(arg_JUMP edge)
+    endif()
   endif()
   set(defines "DISK_REQUESTS=${requests}" "DISK_START=${start}"
     "DISK_TRACKS=${tracks}")
@@ -263,9 +307,8 @@ function(disk_sheet_problem sheet name prefix)
   set(START "${DISK_BUILTIN_START}")
   set(TRACKS "${DISK_BUILTIN_TRACKS}")
   foreach(choice IN LISTS disk_choice_names)
-    list(GET disk_choices_${choice} 0 ${choice})
+    set(${choice} "${disk_default_${choice}}")
   endforeach()
-  set(JUMP "")
   set(disk_where "${${sheet}_${name}}")
   set(args "")
   foreach(key REQUESTS START TRACKS ${disk_choice_names})
