@@ -18,23 +18,26 @@ sheet_build(sheet "${WORK}/sheet" answers "-DDISK_SHEET=${SHEET}" -DGNUPLOT=OFF)
 disk_sheet_read("${SHEET}" rows)
 set(alone "${WORK}/alone.txt")
 file(WRITE "${alone}" "")
-foreach(name IN LISTS rows_NAMES)
+foreach(i RANGE 1 ${rows_COUNT})
   set(options -DDISK_STEPS=on)
   foreach(key REQUESTS START TRACKS ${disk_choice_names})
-    if(DEFINED rows_${name}_${key} AND NOT key STREQUAL "STEPS")
-      list(APPEND options "-DDISK_${key}=${rows_${name}_${key}}")
+    if(DEFINED rows_${i}_${key} AND NOT key STREQUAL "STEPS")
+      list(APPEND options "-DDISK_${key}=${rows_${i}_${key}}")
     endif()
   endforeach()
-  sheet_build(built "${WORK}/${name}" disk-scheduling ${options})
-  execute_process(COMMAND "${CMAKE_COMMAND}" "-DNAME=${name}"
-      "-DOUT=${WORK}/${name}/answer.txt" -DEMULATED=0
+  sheet_build(built "${WORK}/${i}" disk-scheduling ${options})
+  # Answered as the sheet answers its own problem, from the facts that its
+  # build wrote (the name), and cut at the menu the tests expect.
+  execute_process(COMMAND "${CMAKE_COMMAND}"
+      "-DPROBLEM=${WORK}/sheet/sheet/${i}/problem.txt"
+      "-DMENU=${SOURCE}/tests/sessions/menu.txt" "-DOUT=${WORK}/${i}/answer.txt"
       -P "${SOURCE}/cmake/sheet-run.cmake" --
       "${built_DIR}/disk-scheduling${SUFFIX}"
     RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${name}, built alone, gave no answer:\n${said}")
+    message(FATAL_ERROR "problem ${i}, built alone, gave no answer:\n${said}")
   endif()
-  file(READ "${WORK}/${name}/answer.txt" answer)
+  file(READ "${WORK}/${i}/answer.txt" answer)
   file(APPEND "${alone}" "${answer}")
 endforeach()
 transcript_compare("${alone}" "${sheet_DIR}/answers.txt" same)
