@@ -139,6 +139,20 @@ add_test(NAME sheet/one-at-a-time
     "-DSUFFIX=${CMAKE_EXECUTABLE_SUFFIX}"
     -P "${CMAKE_CURRENT_SOURCE_DIR}/sheet-one-at-a-time.cmake")
 
+# The pages' command in a copy of the tree without tests/, in a folder
+# whose path holds a quote and a blank; the pages drawn again
+# when docs/chart.sh changes; no answers left by a failed last step or a
+# failed configure step.
+if(GNUPLOT)
+  set(charts "${GNUPLOT}")
+else()
+  set(charts OFF)
+endif()
+add_test(NAME sheet/tree
+  COMMAND "${CMAKE_COMMAND}" "-DWORK=${work}/sheet/tree"
+    "-DSOURCE=${PROJECT_SOURCE_DIR}" "-DGNUPLOT=${charts}"
+    -P "${CMAKE_CURRENT_SOURCE_DIR}/sheet-tree.cmake")
+
 # A route too long to draw: the page says why, in place of the chart, and
 # the answers are written all the same.
 if(GNUPLOT)
