@@ -98,7 +98,7 @@ section() {
 	else
 		GNUPLOT=$gnuplot sh "$top/docs/chart.sh" -f png -o "$scratch" \
 		    -s "$(fact start)" -t "$(fact tracks)" -w "$(fact way)" \
-		    -r "$scratch/output.txt" >"$scratch/chart.log" 2>&1 || {
+		    -a "$scratch/output.txt" >"$scratch/chart.log" 2>&1 || {
 			echo "problem $(fact number), $(fact name): docs/chart.sh cannot draw the chart:" >&2
 			cat "$scratch/chart.log" >&2
 			exit 1

@@ -1,37 +1,51 @@
 #!/bin/sh
 # Draws the head movement of the four policies from the program's own
-# reports.  Runs the program once through the four selections, reads each
-# report's service order, total and average, checks them against the
-# disk and the way the sweeps go first, and writes
+# reports, read by cmake/report.awk: either from a session it runs (the
+# selections 1, 2, 3, 4, 0) or from a recorded one (-a), such as the
+# answer a sheet keeps.  Checks each route against the disk and the way
+# the sweeps go first, and writes in DIR
 #
-#   DIR/head-movement.dat   step and track of each policy, the disk, where
-#                           SCAN turns and C-SCAN jumps back, and the totals
-#   DIR/head-movement.svg   the chart, drawn by gnuplot from that data
-#                           (head-movement.png with -f png)
+#   head-movement.dat   step and track of each policy, the disk, where
+#                       SCAN turns and C-SCAN jumps back, and the totals
+#   head-movement.svg   the chart, drawn by gnuplot from that data
+#                       (head-movement.png with -f png)
+#   chart.txt           one line: "drawn<TAB>head-movement.svg" (or .png),
+#                       or "undrawn<TAB><why>" when a route is too long to
+#                       draw readably (more than 40 moves), which is no
+#                       failure: the data file is written all the same
 #
 # usage: docs/chart.sh [-d] [-f svg|png] [-s start] [-t tracks] [-w up|down]
-#                      [-o dir] [command...]
-#   -d        write the data file only
+#                      [-o dir] [-a answer | command...]
+#   -d        write the data file only (no chart, no chart.txt)
 #   -f format the chart's format, svg (default) or png
 #   -s start  the track the head starts on, default 100
 #   -t tracks the disk's tracks, 0 to tracks-1, default 200
 #   -w way    the way SCAN and C-SCAN sweep first, up or down, default up
 #   -o dir    default docs
+#   -a answer a file holding what the program wrote (- for standard
+#             input), with or without its menus: the chart is drawn from
+#             it and the program is not run
 #   command   runs the program (a UTF-8 build), with any emulator in
-#             front; default build/default/disk-scheduling
+#             front; default build/default/disk-scheduling.  It must end
+#             with status 0 and write nothing on standard error, within
+#             CHART_TIMEOUT seconds (default 60, where timeout(1) is
+#             found), or it is stopped and refused.
 # GNUPLOT names the gnuplot to draw with (by default the one on PATH).
+# Exit status 0 when the data (and the chart, or the line that says why
+# there is none) is written; 1 when the program, its reports, gnuplot or
+# a write fails; 2 for a wrong option.  Each file is written whole,
+# beside its place, and renamed there; on a failure none is changed.
 #
 # A build that prints its problem before the first menu (DISK_STEPS=on)
 # gives the start, the tracks and the way itself: -s, -t and -w are not
 # needed, and one that is given must say what the build says.  For any
 # other build they must be those the program was built with; a wrong
 # value is refused where the routes show it: a total that is not the sum
-# of the moves (-s), a track
-# beyond the disk or a visit to a track that is neither a request nor an
-# edge of the disk (-t), SCAN reversing twice or C-SCAN moving back more
-# than once (-w).  A route of more than 40 moves is refused, with status
-# 3: its labels would not fit.  The most tracks a disk has is the
-# program's own limit, read from its source.
+# of the moves (-s), a track beyond the disk or a visit to a track that
+# is neither a request nor an edge of the disk (-t), SCAN reversing twice
+# or C-SCAN moving back more than once (-w).  The most tracks a disk has
+# is the program's own limit, read from its source; a build that claims
+# more is refused.
 #
 # SCAN's turn is where its head first moves against the sweep; C-SCAN's
 # jump is its one move against the sweep.  When C-SCAN's total is the sum
@@ -40,11 +54,12 @@
 
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
-data_only=false format=svg start=100 tracks=200 way=up dir=$top/docs
+reader=$top/cmake/report.awk
+data_only=false format=svg start=100 tracks=200 way=up dir=$top/docs answer=
 given_start=0 given_tracks=0 given_way=0
 most=40
-usage="usage: sh docs/chart.sh [-d] [-f svg|png] [-s start] [-t tracks] [-w up|down] [-o dir] [command...]"
-while getopts df:s:t:w:o: option; do
+usage="usage: sh docs/chart.sh [-d] [-f svg|png] [-s start] [-t tracks] [-w up|down] [-o dir] [-a answer | command...]"
+while getopts df:s:t:w:o:a: option; do
 	case $option in
 	d) data_only=true ;;
 	f) format=$OPTARG ;;
@@ -52,11 +67,16 @@ while getopts df:s:t:w:o: option; do
 	t) tracks=$OPTARG given_tracks=1 ;;
 	w) way=$OPTARG given_way=1 ;;
 	o) dir=$OPTARG ;;
+	a) answer=$OPTARG ;;
 	*) echo "$usage" >&2; exit 2 ;;
 	esac
 done
 shift $((OPTIND - 1))
-[ $# -gt 0 ] || set -- "$top/build/default/disk-scheduling"
+if [ -n "$answer" ] && [ $# -gt 0 ]; then
+	echo "chart: -a $answer draws from a recorded answer, and runs no command: $*" >&2
+	exit 2
+fi
+[ -n "$answer" ] || [ $# -gt 0 ] || set -- "$top/build/default/disk-scheduling"
 source=$top/磁盘调度算法实现.cpp
 most_tracks=$(sed -n 's/^static const int MAX_ALL = \([0-9][0-9]*\);.*$/\1/p' "$source")
 if [ -z "$most_tracks" ]; then
@@ -84,81 +104,134 @@ case $format in
 svg | png) ;;
 *) echo "chart: -f $format: the chart is drawn as svg or png" >&2; exit 2 ;;
 esac
+limit=${CHART_TIMEOUT:-60}
+case $limit in
+'' | *[!0-9]* | 0) echo "chart: CHART_TIMEOUT=$limit: a whole number of seconds, at least 1" >&2; exit 2 ;;
+esac
 
-mkdir -p "$dir"
-err=$dir/head-movement.err
+fail() {
+	echo "chart: $1" >&2
+	if [ $# -gt 1 ] && [ -s "$2" ]; then
+		sed 's/^/| /' "$2" >&2 || true
+	fi
+	exit 1
+}
+# Everything is written first in a folder of its own beside the results,
+# named by its full path (so that gnuplot takes no name for a command),
+# and renamed into place once it is all whole.
+mkdir -p "$dir" || fail "cannot make the folder $dir"
+work=$(mktemp -d "$dir/.chart.XXXXXX") || fail "cannot write in the folder $dir"
+trap 'rm -rf "$work"' EXIT
+trap 'exit 1' HUP INT TERM
+work=$(cd "$work" && pwd)
+
+if [ -n "$answer" ]; then
+	output=$answer
+	if [ "$answer" = - ]; then
+		output=$work/answer.txt
+		cat >"$output" || fail "cannot read the answer from standard input"
+	elif [ ! -f "$answer" ] || [ ! -r "$answer" ]; then
+		fail "-a $answer: no such file to read"
+	fi
+else
+	output=$work/output.txt
+	printf '1\n2\n3\n4\n0\n' >"$work/selections.txt" || fail "cannot write in $work"
+	status=0
+	if command -v timeout >/dev/null 2>&1; then
+		timeout "$limit" "$@" <"$work/selections.txt" >"$output" 2>"$work/errors.txt" || status=$?
+		if [ $status -eq 124 ]; then
+			fail "the program did not end within $limit seconds (CHART_TIMEOUT), and was stopped: $*"
+		fi
+	else
+		"$@" <"$work/selections.txt" >"$output" 2>"$work/errors.txt" || status=$?
+	fi
+	if [ $status -ne 0 ]; then
+		fail "the program ended with status $status, not 0: $*" "$work/errors.txt"
+	fi
+	if [ -s "$work/errors.txt" ]; then
+		fail "the program wrote on standard error: $*" "$work/errors.txt"
+	fi
+fi
+if ! LC_ALL=C awk -f "$reader" "$output" >"$work/records.txt" 2>"$work/reader.txt"; then
+	why=$(sed -n '1s/^error	//p' "$work/reader.txt")
+	fail "${answer:-the program's output}: ${why:-cannot be read}"
+fi
+
+# The data, from the records, checked against the disk and the way.
 status=0
-printf '1\n2\n3\n4\n0\n' | "$@" 2>"$err" | tr -d '\r' |
-LC_ALL=C awk -v start="$start" -v tracks="$tracks" -v way="$way" -v most="$most" \
-    -v given_start=$given_start -v given_tracks=$given_tracks -v given_way=$given_way '
+CHART_START=$start CHART_TRACKS=$tracks CHART_WAY=$way CHART_MOST=$most \
+CHART_MOST_TRACKS=$most_tracks CHART_GIVEN_START=$given_start \
+CHART_GIVEN_TRACKS=$given_tracks CHART_GIVEN_WAY=$given_way \
+CHART_UNDRAWN=$work/undrawn.txt \
+LC_ALL=C awk -F '\t' '
 function abs(x) { return x < 0 ? -x : x }
 function refuse(text) {
 	print "chart: " text >"/dev/stderr"
 	failed = 1
 	exit 1
 }
+BEGIN {
+	start = ENVIRON["CHART_START"] + 0
+	tracks = ENVIRON["CHART_TRACKS"] + 0
+	way = ENVIRON["CHART_WAY"]
+	most = ENVIRON["CHART_MOST"] + 0
+	most_tracks = ENVIRON["CHART_MOST_TRACKS"] + 0
+	given_start = ENVIRON["CHART_GIVEN_START"] == 1
+	given_tracks = ENVIRON["CHART_GIVEN_TRACKS"] == 1
+	given_way = ENVIRON["CHART_GIVEN_WAY"] == 1
+	undrawn = ENVIRON["CHART_UNDRAWN"]
+}
 # The problem a DISK_STEPS=on build prints before its first menu: the
 # disk, the start and the way, in place of the defaults, and an option
 # given must say the same.
-index($0, "磁盘：") == 1 && match($0, /[0-9]+ 个磁道/) {
-	built = substr($0, RSTART, RLENGTH) + 0
+$1 == "banner" && $2 == "磁盘" {
+	if (!match($3, /^[0-9]+ 个磁道/))
+		refuse("the program names no disk: " $3)
+	built = substr($3, 1, RLENGTH - length(" 个磁道"))
+	if (length(built) > length(most_tracks "") || built + 0 < 1 || built + 0 > most_tracks)
+		refuse(sprintf("the program claims a disk of %s tracks, where a disk has 1 to %d", built, most_tracks))
+	built += 0
 	if (given_tracks && built != tracks)
 		refuse(sprintf("the program was built for a disk of %d tracks: run with -t %d", built, built))
 	tracks = built
 	next
 }
-index($0, "磁头起始磁道：") == 1 {
-	built = substr($0, length("磁头起始磁道：") + 1)
-	if (built !~ /^[0-9]+$/)
-		refuse("the program names no start track: " $0)
-	if (given_start && built != start)
-		refuse(sprintf("the program was built to start on track %d: run with -s %d", built, built))
-	start = built + 0
+$1 == "banner" && $2 == "磁头起始磁道" {
+	if ($3 !~ /^[0-9]+$/ || length($3) > length(most_tracks ""))
+		refuse("the program names no start track: " $3)
+	if (given_start && $3 + 0 != start)
+		refuse(sprintf("the program was built to start on track %d: run with -s %d", $3, $3))
+	start = $3 + 0
 	next
 }
-index($0, "磁头移动方向：") == 1 {
-	built = index($0, "增大") ? "up" : index($0, "减小") ? "down" : ""
+$1 == "banner" && $2 == "磁头移动方向" {
+	built = index($3, "增大") ? "up" : index($3, "减小") ? "down" : ""
 	if (built == "")
-		refuse("the program names no way: " $0)
+		refuse("the program names no way: " $3)
 	if (given_way && built != way)
 		refuse(sprintf("the program was built to sweep %s first: run with -w %s", built, built))
 	way = built
 	next
 }
-index($0, "最终寻道序列为：") {
-	line = $0
-	sub(/.*最终寻道序列为：/, "", line)
-	gsub(/ /, "", line)
-	n = split(line, order, ",")
-	next
-}
-/ 寻道总长度为[0-9]+,平均寻道距离为[0-9.]+$/ {
+$1 == "report" {
 	p++
 	if (p > 4)
 		refuse("more than four reports")
 	if (p == 1 && start >= tracks)
 		refuse(sprintf("-s %d: the start is a track of the disk, 0 to %d", start, tracks - 1))
-	name[p] = $1
-	line = $0
-	sub(/^[^ ]+ 寻道总长度为/, "", line)
-	split(line, figures, ",平均寻道距离为")
-	total[p] = figures[1]
-	average[p] = figures[2]
-	if (n > most) {
-		print sprintf("chart: %s moves the head %d times; a chart shows at most %d moves readably", name[p], n, most) >"/dev/stderr"
-		failed = 3
-		exit 3
-	}
+	name[p] = $2
+	total[p] = $4
+	average[p] = $5
+	n = split($3, order, ",")
+	if (n > most && !too_long)
+		too_long = sprintf("%s moves the head %d times; a chart shows at most %d moves readably", name[p], n, most)
 	count[p] = n
 	track[p, 0] = start
 	for (i = 1; i <= n; i++) {
-		if (order[i] !~ /^[0-9]+$/)
-			refuse(sprintf("%s: \"%s\" is not a track", name[p], order[i]))
 		if (order[i] + 0 >= tracks)
 			refuse(sprintf("%s visits track %d, beyond the disk of %d tracks (is -t %d right?)", name[p], order[i], tracks, tracks))
 		track[p, i] = order[i] + 0
 	}
-	n = 0
 }
 END {
 	if (failed)
@@ -213,6 +286,8 @@ END {
 		if (count[j] > steps)
 			steps = count[j]
 	}
+	if (too_long != "")
+		print too_long >undrawn
 	print "# Head movement of the four policies, read off the program'\''s reports:"
 	print "# the track under the head after each move, row 0 being the start"
 	print "# track, \"-\" once a route has ended.  The disk'\''s tracks, the way the"
@@ -236,27 +311,37 @@ END {
 	for (j = 1; j <= p; j++)
 		printf " %s", average[j]
 	printf "\n"
-}' >"$dir/head-movement.dat.new" || status=$?
-if [ $status -ne 0 ]; then
-	if [ -s "$err" ]; then
-		echo "chart: the program's standard error:" >&2
-		cat "$err" >&2
-	fi
-	rm -f "$err" "$dir/head-movement.dat.new"
-	[ $status -eq 3 ] && exit 3
+}' "$work/records.txt" >"$work/head-movement.dat" 2>"$work/data.err" || status=$?
+if [ "${status:-0}" -ne 0 ] || [ -s "$work/data.err" ]; then
+	cat "$work/data.err" >&2
+	[ -s "$work/data.err" ] || echo "chart: the data file cannot be written in $dir" >&2
 	exit 1
 fi
-rm -f "$err"
-mv "$dir/head-movement.dat.new" "$dir/head-movement.dat"
-$data_only && exit 0
+
+# chart.txt, whole, beside its place.
+put_result() {
+	printf '%s\t%s\n' "$1" "$2" >"$work/chart.txt" || fail "cannot write $dir/chart.txt"
+}
+if $data_only; then
+	mv -f "$work/head-movement.dat" "$dir/head-movement.dat" || fail "cannot write $dir/head-movement.dat"
+	exit 0
+fi
+if [ -s "$work/undrawn.txt" ]; then
+	put_result undrawn "$(sed -n 1p "$work/undrawn.txt")"
+	mv -f "$work/head-movement.dat" "$dir/head-movement.dat" || fail "cannot write $dir/head-movement.dat"
+	mv -f "$work/chart.txt" "$dir/chart.txt" || fail "cannot write $dir/chart.txt"
+	exit 0
+fi
 
 # The names and totals go into the panels' titles from the data file.
-data=$dir/head-movement.dat
+data=$work/head-movement.dat
 field() {
-	awk -v key="$1" '$2 == key { $1 = $2 = ""; sub(/^ +/, ""); print }' "$data"
+	CHART_KEY=$1 LC_ALL=C awk '$2 == ENVIRON["CHART_KEY"] { $1 = $2 = ""; sub(/^ +/, ""); print }' "$data"
 }
-steps=$(awk '!/^#/ { n = $1 } END { print n }' "$data")
-start=$(awk '!/^#/ { print $2; exit }' "$data")
+steps=$(LC_ALL=C awk '!/^#/ { n = $1 } END { print n }' "$data")
+start=$(LC_ALL=C awk '!/^#/ { print $2; exit }' "$data")
+totals=$(field total)
+averages=$(field average)
 # Where each track label goes clear of the lines: above a peak, below a
 # valley, up on the left where the path climbs through, up on the right
 # where it falls through.  Then where the marks go: SCAN's turn beside
@@ -264,8 +349,9 @@ start=$(awk '!/^#/ { print $2; exit }' "$data")
 # grey beyond the edges in a corner of each panel: each at the first of
 # its places, tried in turn, where its box, in the panel's pixels as
 # head-movement.gp draws them, meets no line, no track label and no edge
-# of the panel.  Written as gnuplot's variables, in the data's units.
-awk -v labels="$dir/head-movement.labels" '
+# of the panel.  In the data's units.
+CHART_LABELS=$work/labels.txt LC_ALL=C awk '
+BEGIN { labels = ENVIRON["CHART_LABELS"] }
 /^# tracks / { tracks = $3 }
 /^# way / { down = $3 == "down" }
 /^# turn / { turn = $3 }
@@ -386,18 +472,30 @@ END {
 		jump_x = dx(right ? l : l + w); jump_right = right
 		jump_y = dy(uncounted ? y + 9 : y); jump_y2 = dy(y - 9)
 	}
-	printf "turn_x=%.3f; turn_y=%.3f; turn_right=%d; ", turn_x, turn_y, turn_right
-	printf "back_x=%.3f; back_y=%.3f; back_y2=%.3f; back_right=%d; ", jump_x, jump_y, jump_y2, jump_right
-	printf "grey_x=\"%s %s %s %s\"; grey_y=\"%s %s %s %s\"; ", grey_x[2], grey_x[3], grey_x[4], grey_x[5], grey_y[2], grey_y[3], grey_y[4], grey_y[5]
-	printf "tracks=%d; down=%d; turn=%d; back=%d; uncounted=%d\n", tracks, down, turn, jump, uncounted
-}' "$data" >"$dir/head-movement.marks"
-settings="datafile='$data'; labelfile='$dir/head-movement.labels'; names='$(field step)'; totals='$(field total)'; averages='$(field average)'; steps=$steps; start=$start; format='$format'; $(cat "$dir/head-movement.marks")"
-if [ "$format" = png ]; then
-	"${GNUPLOT:-gnuplot}" -e "$settings" "$top/docs/head-movement.gp" >"$dir/head-movement.png.new"
-	mv "$dir/head-movement.png.new" "$dir/head-movement.png"
-else
-	"${GNUPLOT:-gnuplot}" -e "$settings" "$top/docs/head-movement.gp" |
-	    sed 's/font-family="sans"/font-family="Microsoft YaHei, PingFang SC, Noto Sans CJK SC, Source Han Sans SC, sans-serif"/g' \
-	    >"$dir/head-movement.svg"
+	# One line of numbers, then the corners of the grey words, as words.
+	printf "%d %d %d %d %d %.3f %.3f %d %.3f %.3f %.3f %d\n", tracks, down, turn, jump, uncounted, turn_x, turn_y, turn_right, jump_x, jump_y, jump_y2, jump_right
+	printf "%s %s %s %s\n%s %s %s %s\n", grey_x[2], grey_x[3], grey_x[4], grey_x[5], grey_y[2], grey_y[3], grey_y[4], grey_y[5]
+}' "$data" >"$work/marks.txt" || fail "cannot place the chart's labels"
+marks=$(sed -n 1p "$work/marks.txt")
+grey_x=$(sed -n 2p "$work/marks.txt")
+grey_y=$(sed -n 3p "$work/marks.txt")
+# Every path and word reaches gnuplot as an argument, never as its code.
+status=0
+"${GNUPLOT:-gnuplot}" -c "$top/docs/head-movement.gp" "$data" "$work/labels.txt" \
+    "$format" "$steps $start $marks" "$grey_x" "$grey_y" "$totals" "$averages" \
+    >"$work/chart.out" 2>"$work/gnuplot.err" || status=$?
+if [ $status -ne 0 ]; then
+	fail "gnuplot (${GNUPLOT:-gnuplot}) ended with status $status and drew no chart:" "$work/gnuplot.err"
 fi
-rm -f "$dir/head-movement.labels" "$dir/head-movement.marks"
+[ -s "$work/chart.out" ] || fail "gnuplot (${GNUPLOT:-gnuplot}) drew an empty chart:" "$work/gnuplot.err"
+chart=head-movement.$format
+if [ "$format" = png ]; then
+	mv -f "$work/chart.out" "$work/$chart" || fail "cannot write $dir/$chart"
+else
+	sed 's/font-family="sans"/font-family="Microsoft YaHei, PingFang SC, Noto Sans CJK SC, Source Han Sans SC, sans-serif"/g' \
+	    "$work/chart.out" >"$work/$chart" || fail "cannot write $dir/$chart"
+fi
+put_result drawn "$chart"
+mv -f "$work/head-movement.dat" "$dir/head-movement.dat" || fail "cannot write $dir/head-movement.dat"
+mv -f "$work/$chart" "$dir/$chart" || fail "cannot write $dir/$chart"
+mv -f "$work/chart.txt" "$dir/chart.txt" || fail "cannot write $dir/chart.txt"

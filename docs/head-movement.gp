@@ -1,20 +1,42 @@
 # The four head paths, two panels a row, in Chinese and English: track
 # against step, from the start track at step 0, grey beyond the disk's
 # edges, tracks 0 and tracks-1.  SCAN's turn and C-SCAN's return are
-# marked.  Called by chart.sh with datafile, labelfile, names, totals,
-# averages, steps, start, tracks and down (1 when the sweeps go down
-# first) set; turn, the step where SCAN turns, and back, the step where
-# C-SCAN's return begins (-1 for none); turn_x, turn_y, back_x, back_y
-# and back_y2 (its second line), where their marks go, turn_right and
-# back_right (1: the mark begins there, 0: it ends there); uncounted (1
-# when the return is not counted in C-SCAN's total); and grey_x and
-# grey_y, the corner of each panel for the words on its grey.  Each line
-# of labelfile holds a policy's column, a step, its track and where its
-# label goes clear of the lines: 1 above, 2 below, 3 up on the left, 4 up
-# on the right.  format, when set to "png", draws a PNG in place of the
-# SVG, the same size.
+# marked.  Called by chart.sh as
+#
+#   gnuplot -c head-movement.gp data labels format numbers grey_x grey_y totals averages
+#
+# with every value an argument, read here as data:
+#   data     the data file (head-movement.dat)
+#   labels   the label file: each line holds a policy's column, a step,
+#            its track and where its label goes clear of the lines: 1
+#            above, 2 below, 3 up on the left, 4 up on the right
+#   format   svg, or png for a PNG of the same size (on standard output)
+#   numbers  the words steps, start, tracks, down (1 when the sweeps go
+#            down first), turn (the step where SCAN turns, -1 for none),
+#            back (the step where C-SCAN's return begins, -1 for none),
+#            uncounted (1 when the return is not counted in C-SCAN's
+#            total), turn_x, turn_y, turn_right, back_x, back_y, back_y2
+#            (the second line of the return's mark) and back_right, where
+#            the marks go (*_right 1: the mark begins there, 0: it ends
+#            there)
+#   grey_x, grey_y  the corner of each panel for the words on its grey
+#   totals, averages  the four policies' totals and averages, as words
 
-if (exists("format") && format eq "png") {
+datafile = ARG1
+labelfile = ARG2
+format = ARG3
+number(k) = word(ARG4, k) + 0
+steps = number(1); start = number(2); tracks = number(3); down = number(4)
+turn = number(5); back = number(6); uncounted = number(7)
+turn_x = number(8); turn_y = number(9); turn_right = number(10)
+back_x = number(11); back_y = number(12); back_y2 = number(13); back_right = number(14)
+grey_x = ARG5
+grey_y = ARG6
+names = "FIFO SSTF SCAN C_SCAN"
+totals = ARG7
+averages = ARG8
+
+if (format eq "png") {
 	set terminal pngcairo size 960,900 noenhanced font "sans,14" fontscale 0.75 background rgb "white"
 } else {
 	set terminal svg size 960,900 noenhanced font "sans,14" background rgb "white"
