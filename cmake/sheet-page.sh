@@ -55,29 +55,34 @@ EOF
 body { font-family: "Noto Sans CJK SC", "Source Han Sans SC", "Microsoft YaHei", "PingFang SC", "WenQuanYi Micro Hei", "Droid Sans Fallback", sans-serif; font-size: 9.5pt; line-height: 1.25; color: #000; background: #fff; max-width: 180mm; margin: 0 auto; }
 .en { color: #555; }
 h1 { font-size: 16pt; margin: 0 0 2mm; }
-h2 { font-size: 13pt; margin: 0 0 2mm; break-after: avoid; }
-section + section { break-before: page; }
+h2 { font-size: 12pt; margin: 0 0 1mm; break-after: avoid; }
+section + section { margin-top: 5mm; }
+body.questions section + section { break-before: page; margin-top: 0; }
 p.statement { margin: 0 0 2mm; white-space: pre-line; break-after: avoid; }
-table { border-collapse: collapse; margin: 0 0 3mm; break-inside: avoid; }
+table { border-collapse: collapse; margin: 0 0 2mm; break-inside: avoid; line-height: 1.15; }
 caption { text-align: left; font-weight: bold; padding: 0 0 1mm; }
 th, td { border: 1px solid #999; padding: 0.3mm 1.5mm; text-align: left; vertical-align: top; }
 td.number { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
 table.summary { width: 100%; }
 table.summary tbody th { white-space: nowrap; }
-div.steps { display: flex; flex-wrap: wrap; column-gap: 6mm; }
-table.steps { font-size: 8.5pt; }
-table.steps th .en { display: block; white-space: nowrap; }
-table.blank td { height: 5.2mm; min-width: 22mm; }
-caption .en { white-space: nowrap; }
-figure.chart { margin: 0 0 3mm; break-inside: avoid; }
-figure.chart img { display: block; width: 100%; max-height: 120mm; object-fit: contain; }
+table.conditions, table.summary { font-size: 8pt; }
+div.steps { display: grid; grid-template-columns: repeat(2, minmax(0, 1fr)); column-gap: 4mm; align-items: start; }
+body.questions div.steps { grid-template-columns: repeat(4, minmax(0, 1fr)); column-gap: 3mm; }
+table.steps { font-size: 7.5pt; width: 100%; margin: 0 0 2mm; table-layout: fixed; }
+table.steps thead th:nth-child(1) { width: 34%; }
+table.steps thead th:nth-child(2) { width: 30%; }
+body.questions table.steps th .en, body.questions table.steps caption .en { display: block; }
+table.steps tbody th, table.steps tbody th .en, table.steps thead th:first-child .en { white-space: nowrap; }
+table.blank td { height: 6mm; }
+figure.chart { margin: 0 0 2mm; break-inside: avoid; }
+figure.chart img { display: block; width: 100%; max-height: 66mm; object-fit: contain; }
 figcaption { font-size: 9pt; }
 p.no-chart { font-style: italic; }
 p.screen { border: 1px solid #999; padding: 1mm 2mm; }
 </style>
 </head>
-<body>
 EOF
+	printf '<body class="%s">\n' "$2"
 }
 
 section() {
@@ -155,7 +160,7 @@ page() {
 	esac
 	trap 'rm -f "$out"' EXIT
 	{
-		page_head "$(printf '%s' "$title" | sed 's/<[^>]*>//g')"
+		page_head "$(printf '%s' "$title" | sed 's/<[^>]*>//g')" "$kind"
 		printf '<h1>%s</h1>\n' "$title"
 		KIND=$kind LC_ALL=C "$awk" -F '	' '
 		function esc(s) {

@@ -1,7 +1,7 @@
 # Answers a sheet as a person does: configures the project in a folder of
 # its own with DISK_SHEET, builds the target answers, and checks what it
 # wrote.  The sheet is the rows of PROBLEMS (a sheet itself) that have
-# DISK_STEPS=on, as they stand there.
+# DISK_STEPS=on, as they stand there, each with its statement.
 #
 # - With REPORTS, a folder of each problem's reports (<name>.txt: what the
 #   program must write for the selections 1, 2, 3, 4 and 0 without its
@@ -42,6 +42,11 @@ foreach(i RANGE 1 ${rows_COUNT})
       string(APPEND line " DISK_${key}=${rows_${i}_${key}}")
     endif()
   endforeach()
+  # Its statement, the comment lines above it, goes with it.
+  if(NOT "${rows_${i}_STATEMENT}" STREQUAL "")
+    string(REPLACE "\n" "\n# " statement "${rows_${i}_STATEMENT}")
+    file(APPEND "${sheet}" "\n# ${statement}\n")
+  endif()
   file(APPEND "${sheet}" "${line}\n")
   if(DEFINED REPORTS)
     file(READ "${REPORTS}/${name}.txt" reports)

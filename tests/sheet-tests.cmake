@@ -120,8 +120,8 @@ if(EXISTS "${problems}")
   if(missing STREQUAL "")
     add_test(NAME sheet/page
       COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/sheet-page.sh" "${work}/sheet/page"
-        "${answered}/build$<$<BOOL:${multi}>:/$<CONFIG>>/answers.html"
-        "${answered}/sheet.txt" "${CMAKE_CURRENT_SOURCE_DIR}/problems"
+        "${answered}/build$<$<BOOL:${multi}>:/$<CONFIG>>"
+        "${answered}/sheet.txt" "${CMAKE_CURRENT_SOURCE_DIR}/problems" -
         "${CHROMIUM}")
     set_tests_properties(sheet/page PROPERTIES FIXTURES_REQUIRED sheet)
   else()
@@ -129,6 +129,45 @@ if(EXISTS "${problems}")
   endif()
 else()
   message(STATUS "No sheet/answers, sheet/no-gnuplot or sheet/page test: no ${problems}")
+endif()
+
+# A teacher's sheet for print: ten problems of nine requests, each with a
+# statement of two lines, the sweeps to the edge where they have the most
+# rows, must print on at most 12 pages of A4 each, answers and questions,
+# with no table cut.
+if(missing STREQUAL "")
+  set(ten "")
+  set(queue 98,183,37,122,14,124,65,67,150)
+  foreach(options
+      "DISK_START=53"
+      "DISK_START=53 DISK_TURN=edge"
+      "DISK_START=53 DISK_DIRECTION=down DISK_TURN=edge DISK_RETURN=uncounted"
+      "DISK_START=53 DISK_SSTF_FIRST=nearest DISK_TURN=edge DISK_JUMP=request"
+      "DISK_START=100 DISK_SSTF_TIE=onward DISK_DIRECTION=down"
+      "DISK_START=0 DISK_TURN=edge"
+      "DISK_START=199 DISK_DIRECTION=down DISK_TURN=edge"
+      "DISK_START=143 DISK_TRACKS=5000 DISK_REQUESTS=86,1470,913,1774,948,1509,1022,1750,130 DISK_TURN=edge"
+      "DISK_START=60 DISK_TURN=edge DISK_RETURN=uncounted"
+      "DISK_START=125 DISK_SSTF_FIRST=nearest DISK_DIRECTION=down DISK_TURN=edge")
+    list(LENGTH ten n)
+    math(EXPR n "${n} + 1")
+    if(NOT options MATCHES "DISK_REQUESTS")
+      string(APPEND options " DISK_REQUESTS=${queue}")
+    endif()
+    list(APPEND ten "# Exercise ${n} of a sheet to print: the head on a disk, nine requests.\n# Give each policy's table of steps, its total and its average.\n第${n}题 ${options} DISK_STEPS=on\n")
+  endforeach()
+  list(JOIN ten "\n" ten)
+  file(WRITE "${work}/sheet/ten.txt" "${ten}")
+  add_test(NAME sheet/ten
+    COMMAND ${sheet_build} "-DWORK=${work}/sheet/ten"
+      "-DPROBLEMS=${work}/sheet/ten.txt" "-DGNUPLOT=${GNUPLOT}"
+      -P "${sheet_script}")
+  set_tests_properties(sheet/ten PROPERTIES FIXTURES_SETUP sheet-ten)
+  add_test(NAME sheet/page-ten
+    COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/sheet-page.sh" "${work}/sheet/page-ten"
+      "${work}/sheet/ten/build$<$<BOOL:${multi}>:/$<CONFIG>>"
+      "${work}/sheet/ten/sheet.txt" - 12 "${CHROMIUM}")
+  set_tests_properties(sheet/page-ten PROPERTIES FIXTURES_REQUIRED sheet-ten)
 endif()
 
 # The sample sheet of the pages, answered, gives what each of its problems
