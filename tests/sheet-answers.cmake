@@ -10,12 +10,22 @@
 # - With GNUPLOT=OFF the build must say once that the page has no charts,
 #   and the page must have no image and say for each problem why.
 # - Every Chinese text of a table of the page must have its English.
+# - With ENCODING, the build's DISK_ENCODING: the sheet's programs write
+#   UTF-8 whatever the build's own program writes.
+# - The page counts its problems: "1 problem, answered by" or "<n>
+#   problems, each answered by".
+# - With TEXTS, a folder of the pages' texts written by hand, answers.txt
+#   and questions.txt: the text of answers.html and questions.html
+#   (tests/sheet-text.awk) must be theirs, where a line that begins with
+#   "[gnuplot] " stands only with gnuplot and one that begins with
+#   "[no gnuplot] " only without.
 # - With NOTE, a text each problem's part of the page must hold in place
 #   of its chart, and ROUTE, the queue of the one problem: answers.txt
 #   must hold FIFO's route, the queue in its order.
 #
 #   cmake <the build, see sheet-functions.cmake> -DWORK=dir -DPROBLEMS=file
-#         [-DREPORTS=dir] [-DGNUPLOT=path|OFF] [-DNOTE=text -DROUTE=queue]
+#         [-DREPORTS=dir] [-DGNUPLOT=path|OFF] [-DTEXTS=dir] [-DENCODING=e]
+#         [-DNOTE=text -DROUTE=queue]
 #         -P sheet-answers.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -59,6 +69,9 @@ if(count EQUAL 0)
 endif()
 
 set(options "-DDISK_SHEET=${sheet}")
+if(DEFINED ENCODING)
+  list(APPEND options "-DDISK_ENCODING=${ENCODING}")
+endif()
 if(DEFINED GNUPLOT)
   list(APPEND options "-DGNUPLOT=${GNUPLOT}")
 endif()
@@ -101,6 +114,51 @@ if(NOT alone STREQUAL "")
   message(FATAL_ERROR "the page has Chinese with no English beside it, in "
     "${answers}/answers.html:\n${alone}")
 endif()
+if(count EQUAL 1)
+  set(said "1 problem, answered by")
+else()
+  set(said "${count} problems, each answered by")
+endif()
+occurrences(times "${page}" "${said}")
+if(NOT times EQUAL 1)
+  message(FATAL_ERROR "the page of ${count} problems does not say '${said}' "
+    "(${answers}/answers.html)")
+endif()
+
+if(DEFINED TEXTS)
+  find_program(AWK NAMES awk gawk mawk nawk REQUIRED)
+  if(GNUPLOT STREQUAL "OFF")
+    set(mode "no gnuplot")
+    set(other "gnuplot")
+  else()
+    set(mode "gnuplot")
+    set(other "no gnuplot")
+  endif()
+  foreach(kind answers questions)
+    file(STRINGS "${TEXTS}/${kind}.txt" lines ENCODING UTF-8)
+    set(wanted "")
+    foreach(line IN LISTS lines)
+      if(line MATCHES "^\\[${mode}\\] (.*)$")
+        string(APPEND wanted "${CMAKE_MATCH_1}\n")
+      elseif(NOT line MATCHES "^\\[${other}\\] ")
+        string(APPEND wanted "${line}\n")
+      endif()
+    endforeach()
+    file(WRITE "${WORK}/${kind}-expected.txt" "${wanted}")
+    execute_process(COMMAND "${AWK}" -f "${CMAKE_CURRENT_LIST_DIR}/sheet-text.awk"
+        "${answers}/${kind}.html"
+      OUTPUT_FILE "${WORK}/${kind}-text.txt" RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "sheet-text.awk failed on ${answers}/${kind}.html")
+    endif()
+    transcript_compare("${WORK}/${kind}-expected.txt" "${WORK}/${kind}-text.txt" same)
+    if(NOT same)
+      message(FATAL_ERROR "the text of ${kind}.html (${WORK}/${kind}-text.txt) "
+        "is not the one written by hand in ${TEXTS}/${kind}.txt, ${mode}")
+    endif()
+  endforeach()
+endif()
+
 if(GNUPLOT STREQUAL "OFF")
   set(said "answers.html has no charts: gnuplot was not found")
   occurrences(times "${built}" "${said}")

@@ -97,7 +97,8 @@ endif()
 
 # The problems of the tests that show their steps, answered as a sheet:
 # answers.txt must be their reports as the tests expect them, with and
-# without gnuplot; the page, with the charts, goes on to the browser.
+# without gnuplot (and then in a build whose own program writes GBK); the
+# page, with the charts, goes on to the browser.
 set(problems "${CMAKE_CURRENT_SOURCE_DIR}/problems.txt")
 if(EXISTS "${problems}")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${problems}")
@@ -115,7 +116,7 @@ if(EXISTS "${problems}")
   add_test(NAME sheet/no-gnuplot
     COMMAND ${sheet_build} "-DWORK=${work}/sheet/no-gnuplot"
       "-DPROBLEMS=${problems}" "-DREPORTS=${CMAKE_CURRENT_SOURCE_DIR}/problems"
-      -DGNUPLOT=OFF -P "${sheet_script}")
+      -DGNUPLOT=OFF -DENCODING=GBK -P "${sheet_script}")
 
   if(missing STREQUAL "")
     add_test(NAME sheet/page
@@ -169,6 +170,22 @@ if(missing STREQUAL "")
       "${work}/sheet/ten/sheet.txt" - 12 "${CHROMIUM}")
   set_tests_properties(sheet/page-ten PROPERTIES FIXTURES_REQUIRED sheet-ten)
 endif()
+
+# The pages' text, written by hand, for a sheet whose names and statement
+# need escaping, with gnuplot and without.
+set(texts "${CMAKE_CURRENT_SOURCE_DIR}/sheet-text")
+foreach(charts "${GNUPLOT}" OFF)
+  if(NOT charts)
+    set(charts OFF)
+    set(name sheet/text-no-gnuplot)
+  else()
+    set(name sheet/text)
+  endif()
+  add_test(NAME ${name}
+    COMMAND ${sheet_build} "-DWORK=${work}/${name}"
+      "-DPROBLEMS=${texts}/sheet.txt" "-DTEXTS=${texts}" "-DGNUPLOT=${charts}"
+      -P "${sheet_script}")
+endforeach()
 
 # The sample sheet of the pages, answered, gives what each of its problems
 # gives built alone.
