@@ -4,8 +4,8 @@
 # - The three answer files are written (the build never reads tests/).
 # - A change of docs/chart.sh draws each problem's page again, and runs
 #   no program again: its answer.txt stays.
-# - A build whose last step fails leaves none of the three files, not one
-#   new beside others (a folder stands where questions.html must go).
+# - A last step that fails (a folder stands where questions.html must
+#   go) leaves the three files as they were, not one new beside old ones.
 # - A configure step that fails, on a bad sheet, leaves none of them.
 #
 #   cmake -DWORK=dir -DSOURCE=dir -DGNUPLOT=path|OFF -P sheet-tree.cmake
@@ -68,17 +68,35 @@ if(NOT answered_again STREQUAL answered)
   message(FATAL_ERROR "docs/chart.sh changed, and problem 1's program was run again")
 endif()
 
-file(TOUCH "${tree}/docs/sheet-example.txt")
-run(must "${CMAKE_COMMAND}" --preset sheet "-DGNUPLOT=${GNUPLOT}")
+# The last step on its own, as a build that make or ninja would not clean
+# up after: where questions.html cannot be written, the three files stay
+# as they were, all old, though problem 1's answer has changed.
+foreach(file IN LISTS files)
+  file(SHA256 "${build}/${file}" old_${file})
+endforeach()
+file(READ "${build}/sheet/1/answer.txt" answer)
+file(APPEND "${build}/sheet/1/answer.txt" "changed\n")
 file(MAKE_DIRECTORY "${build}/questions.html.new")
-run(may "${CMAKE_COMMAND}" --build --preset sheet --parallel 4)
+find_program(AWK NAMES awk gawk mawk nawk REQUIRED)
+find_program(SH NAMES sh bash REQUIRED)
+run(may "${CMAKE_COMMAND}" "-DLIST=${build}/sheet/parts.txt"
+  "-DSHEET=${build}/sheet/sheet.txt" "-DOUT=${build}" "-DSH=${SH}" "-DAWK=${AWK}"
+  -P "${tree}/cmake/sheet-join.cmake")
 if(status EQUAL 0)
-  message(FATAL_ERROR "the build succeeded where questions.html cannot be written")
+  message(FATAL_ERROR "sheet-join.cmake succeeded where questions.html cannot be written")
 endif()
-expect(none "the last step failed")
 file(REMOVE_RECURSE "${build}/questions.html.new")
-run(must "${CMAKE_COMMAND}" --build --preset sheet --parallel 4)
-expect(all "the sheet answered again")
+file(WRITE "${build}/sheet/1/answer.txt" "${answer}")
+foreach(file IN LISTS files)
+  file(SHA256 "${build}/${file}" now)
+  if(NOT now STREQUAL old_${file})
+    message(FATAL_ERROR "the last step failed, and changed ${file}, which "
+      "now stands new beside old ones")
+  endif()
+  if(EXISTS "${build}/${file}.new")
+    message(FATAL_ERROR "the last step failed, and left ${file}.new behind")
+  endif()
+endforeach()
 
 file(WRITE "${WORK}/bad.txt" "a DISK_START=oops\n")
 run(may "${CMAKE_COMMAND}" --preset sheet "-DDISK_SHEET=${WORK}/bad.txt")
