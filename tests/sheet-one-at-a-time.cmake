@@ -3,7 +3,9 @@
 # built alone as the pages teach, its options given to the configure step
 # as -D options, with DISK_STEPS=on, and that program is answered as the
 # sheet answers each of its own (sheet-run.cmake).  The answers of the
-# sheet must be theirs, one after another, byte for byte.
+# sheet must be theirs, one after another, byte for byte.  And where a
+# problem's statement says "The book gives: FIFO 640, SSTF 236, ...", its
+# answer must give those totals.
 #
 #   cmake <the build, see sheet-functions.cmake> -DWORK=dir -DSHEET=file
 #         -DSUFFIX=.exe|"" -P sheet-one-at-a-time.cmake
@@ -39,6 +41,19 @@ foreach(i RANGE 1 ${rows_COUNT})
   endif()
   file(READ "${WORK}/${i}/answer.txt" answer)
   file(APPEND "${alone}" "${answer}")
+  if("${rows_${i}_STATEMENT}" MATCHES "The book gives: ([^.\n]*)")
+    string(REPLACE ", " ";" figures "${CMAKE_MATCH_1}")
+    foreach(figure IN LISTS figures)
+      if(NOT figure MATCHES "^([A-Z_]+) ([0-9]+)$")
+        message(FATAL_ERROR "${rows_${i}_WHERE}'${figure}' is not a policy and its total")
+      endif()
+      string(FIND "${answer}" "\n${CMAKE_MATCH_1} 寻道总长度为${CMAKE_MATCH_2}," at)
+      if(at EQUAL -1)
+        message(FATAL_ERROR "${rows_${i}_NAME}: the book gives ${figure}, and "
+          "the answer does not:\n${answer}")
+      endif()
+    endforeach()
+  endif()
 endforeach()
 transcript_compare("${alone}" "${sheet_DIR}/answers.txt" same)
 if(NOT same)
