@@ -51,21 +51,22 @@ function value_english(s,   n, tracks, last) {
 	}
 	return ""
 }
-# The English of a step table's heading: "[LOOK，]从 n 号磁道开始[，向 way]".
+# A step table's heading without the word LOOK or C-LOOK in front, which
+# the table's title says: "从 n 号磁道开始[，向 way]".
+function bare(s) {
+	if (index(s, "C-LOOK，") == 1)
+		return substr(s, length("C-LOOK，") + 1)
+	if (index(s, "LOOK，") == 1)
+		return substr(s, length("LOOK，") + 1)
+	return s
+}
+# The English of a heading without LOOK: "from track n[, way]".
 function heading_english(s,   out, n) {
-	out = ""
-	if (index(s, "C-LOOK，") == 1) {
-		out = "C-LOOK, "
-		s = substr(s, length("C-LOOK，") + 1)
-	} else if (index(s, "LOOK，") == 1) {
-		out = "LOOK, "
-		s = substr(s, length("LOOK，") + 1)
-	}
 	if (!match(s, /^从 [0-9]+ 号磁道开始/))
 		return ""
 	n = substr(s, length("从 ") + 1)
 	sub(/ .*/, "", n)
-	out = out "from track " n
+	out = "from track " n
 	s = substr(s, RLENGTH + 1)
 	if (s == "")
 		return out
@@ -83,7 +84,7 @@ function shown(policy, text) {
 	return policy
 }
 function steps_head(j, label) {
-	return "<table class=\"steps" label "\">\n<caption>" esc(shown(policy[j], heading[j])) " " chinese[policy[j]] "：" esc(heading[j]) en(heading_english(heading[j])) "</caption>\n<thead><tr><th>被访问的下一个磁道号" en("next track") "</th><th>移动距离（磁道数）" en("distance (tracks)") "</th><th>说明" en("note") "</th></tr></thead>\n<tbody>"
+	return "<table class=\"steps" label "\">\n<caption>" esc(shown(policy[j], heading[j])) " " chinese[policy[j]] "：" esc(bare(heading[j])) en(heading_english(bare(heading[j]))) "</caption>\n<thead><tr><th>被访问的下一个磁道号" en("next track") "</th><th>移动距离（磁道数）" en("distance (tracks)") "</th><th>说明" en("note") "</th></tr></thead>\n<tbody>"
 }
 BEGIN {
 	FS = "\t"
