@@ -153,11 +153,12 @@ function(disk_sheet_answers)
       RUNTIME_OUTPUT_DIRECTORY "${dir}")
     add_custom_command(OUTPUT "${work}/answer.txt"
       COMMAND "${CMAKE_COMMAND}" "-DPROBLEM=${dir}/problem.txt"
-        "-DMENU=${top}/menu.txt" "-DOUT=${work}/answer.txt"
+        "-DMENU=${top}/menu.txt" "-DOUT=${work}/answer.txt" "-DAWK=${DISK_AWK}"
         -P "${PROJECT_SOURCE_DIR}/cmake/sheet-run.cmake" --
         ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:${target}>"
       DEPENDS ${target} "${dir}/problem.txt" "${top}/menu.txt"
         "${PROJECT_SOURCE_DIR}/cmake/sheet-run.cmake"
+        "${PROJECT_SOURCE_DIR}/cmake/report.awk"
       COMMENT "Answering problem ${i}"
       VERBATIM)
     add_custom_command(OUTPUT "${work}/answer.html" "${work}/question.html"

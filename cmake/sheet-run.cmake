@@ -6,9 +6,11 @@
 # steps and the empty line after it.  Stops, and writes nothing, when the
 # program ends with a status other than 0, writes on standard error
 # (whether or not an emulator runs it), or writes anything but that: a
-# menu missing, a report out of its place.
+# menu missing, text after the last prompt, or what cmake/report.awk,
+# the reader of the reports, does not read as the statement of the
+# problem and the reports of FIFO, SSTF, SCAN and C_SCAN in turn.
 #
-#   cmake -DPROBLEM=file -DMENU=file -DOUT=file -P sheet-run.cmake -- command...
+#   cmake -DPROBLEM=file -DMENU=file -DOUT=file -DAWK=awk -P sheet-run.cmake -- command...
 #
 # PROBLEM is the problem's facts (Sheet.cmake writes them; its line
 # "name<TAB>..." gives the name), MENU the menu and the prompt exactly as
@@ -16,7 +18,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var PROBLEM MENU OUT)
+foreach(var PROBLEM MENU OUT AWK)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "sheet-run: ${var} is not set")
   endif()
@@ -62,36 +64,41 @@ endif()
 file(READ "${output}" text)
 string(REPLACE "\r\n" "\n" text "${text}")
 
-# Before each of the five selections a menu and a prompt; before the
-# first menu the problem, and after every menu but the last one report
-# and its empty line; nothing after the last prompt.
+# Before each of the five selections a menu and a prompt, and nothing
+# after the last prompt; what stands between them is the answer.
 set(answer "")
-set(labels - FIFO SSTF SCAN C_SCAN)
 string(LENGTH "${menu}" length)
-foreach(i RANGE 0 5)
-  if(i EQUAL 5)
-    if(NOT text STREQUAL "")
-      refuse("the program wrote more after the last prompt")
-    endif()
-    break()
-  endif()
+foreach(i RANGE 1 5)
   string(FIND "${text}" "${menu}" at)
   if(at EQUAL -1)
-    math(EXPR n "${i} + 1")
-    refuse("menu ${n} of 5 is missing")
+    refuse("menu ${i} of 5 is missing")
   endif()
   string(SUBSTRING "${text}" 0 ${at} piece)
+  string(APPEND answer "${piece}")
   math(EXPR at "${at} + ${length}")
   string(SUBSTRING "${text}" ${at} -1 text)
-  list(GET labels ${i} label)
-  if(i EQUAL 0)
-    if(NOT piece MATCHES "^本程序按以下条件构建：\n.*\n\n$")
-      refuse("the program did not say its problem before the first menu")
-    endif()
-  elseif(NOT piece MATCHES "^最终寻道序列为：[^\n]*\n${label} 寻道总长度为[0-9]+,平均寻道距离为[0-9.]+\n(.*\n)?\n$")
-    refuse("what came after selection ${i} is not ${label}'s report and an empty line:\n${piece}")
-  endif()
-  string(APPEND answer "${piece}")
 endforeach()
+if(NOT text STREQUAL "")
+  refuse("the program wrote more after the last prompt")
+endif()
+file(WRITE "${OUT}.new" "${answer}")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C
+    "${AWK}" -f "${CMAKE_CURRENT_LIST_DIR}/report.awk" "${OUT}.new"
+  OUTPUT_VARIABLE records ERROR_VARIABLE errors RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  file(REMOVE "${OUT}.new")
+  refuse("cmake/report.awk cannot read what it wrote: ${errors}")
+endif()
+string(REGEX MATCHALL "(^|\n)report\t[A-Z_]+" reports "${records}")
+list(TRANSFORM reports REPLACE "^\n?report\t" "")
+list(JOIN reports " " reports)
+if(NOT records MATCHES "^banner\t")
+  file(REMOVE "${OUT}.new")
+  refuse("the program did not say its problem before the first menu")
+endif()
+if(NOT reports STREQUAL "FIFO SSTF SCAN C_SCAN")
+  file(REMOVE "${OUT}.new")
+  refuse("its reports are '${reports}', not those of FIFO, SSTF, SCAN and C_SCAN in turn")
+endif()
 file(WRITE "${OUT}.new" "== ${name} ==\n${answer}")
 file(RENAME "${OUT}.new" "${OUT}")

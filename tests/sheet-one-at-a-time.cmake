@@ -30,7 +30,8 @@ foreach(i RANGE 1 ${rows_COUNT})
   sheet_build(built "${WORK}/${i}" disk-scheduling ${options})
   # Answered as the sheet answers its own problem, from the facts that its
   # build wrote (the name), and cut at the menu the tests expect.
-  execute_process(COMMAND "${CMAKE_COMMAND}"
+  find_program(AWK NAMES awk gawk mawk nawk REQUIRED)
+  execute_process(COMMAND "${CMAKE_COMMAND}" "-DAWK=${AWK}"
       "-DPROBLEM=${WORK}/sheet/sheet/${i}/problem.txt"
       "-DMENU=${SOURCE}/tests/sessions/menu.txt" "-DOUT=${WORK}/${i}/answer.txt"
       -P "${SOURCE}/cmake/sheet-run.cmake" --

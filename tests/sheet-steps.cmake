@@ -32,7 +32,8 @@ file(WRITE "${WORK}/stdout.txt" "${output}")
 file(WRITE "${WORK}/stderr.txt" "${ERROR}")
 file(WRITE "${WORK}/problem.txt" "name\tstub\nnumber\t1\n")
 
-execute_process(COMMAND "${CMAKE_COMMAND}" "-DPROBLEM=${WORK}/problem.txt"
+find_program(AWK NAMES awk gawk mawk nawk REQUIRED)
+execute_process(COMMAND "${CMAKE_COMMAND}" "-DPROBLEM=${WORK}/problem.txt" "-DAWK=${AWK}"
     "-DMENU=${MENU}" "-DOUT=${WORK}/answer/answer.txt"
     -P "${SOURCE}/cmake/sheet-run.cmake" --
     sh -c "cat \"$1\" && cat \"$2\" >&2 && exit \"$3\"" stub

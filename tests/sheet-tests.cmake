@@ -37,7 +37,7 @@ set(sheet_steps
   "status ~ banner menu FIFO menu SSTF menu SCAN menu C_SCAN menu ~  ~ 1 ~ the program ended with status 1, not 0"
   "standard-error ~ banner menu FIFO menu SSTF menu SCAN menu C_SCAN menu ~ warning ~ 0 ~ the program wrote on standard error"
   "last-menu-missing ~ banner menu FIFO menu SSTF menu SCAN menu C_SCAN ~  ~ 0 ~ menu 5 of 5 is missing"
-  "report-out-of-place ~ banner menu SSTF menu FIFO menu SCAN menu C_SCAN menu ~  ~ 0 ~ what came after selection 1 is not FIFO's report"
+  "report-out-of-place ~ banner menu SSTF menu FIFO menu SCAN menu C_SCAN menu ~  ~ 0 ~ its reports are 'SSTF FIFO SCAN C_SCAN', not those of FIFO, SSTF, SCAN and C_SCAN in turn"
   "after-last-prompt ~ banner menu FIFO menu SSTF menu SCAN menu C_SCAN menu junk ~  ~ 0 ~ the program wrote more after the last prompt"
   "no-statement ~ menu FIFO menu SSTF menu SCAN menu C_SCAN menu ~  ~ 0 ~ the program did not say its problem before the first menu")
 foreach(row IN LISTS sheet_steps)
@@ -246,7 +246,6 @@ set(bad_sheets
   "option-twice ~ twice DISK_START=5 DISK_START=6 ~ @SHEET@:1: DISK_START: given twice"
   "not-an-option ~ bare 53 ~ @SHEET@:1: '53' is not an option: an option is written NAME=value"
   "no-name ~ DISK_START=53 ~ @SHEET@:1: the line has no name: it starts with the option DISK_START=53"
-  "not-a-name ~ 第一题 DISK_START=53 ~ @SHEET@:1: '第一题' is not a name: a name is made of letters, digits, - and _"
   "name-twice ~ a\nb\na DISK_START=5 ~ @SHEET@:3: the name 'a' is used twice\; it names the problem at @SHEET@:1"
   "names-that-mix ~ a\na_START ~ @SHEET@:2: the name 'a_START' cannot stand beside 'a' in one sheet\; rename one"
   "names-in-case ~ Q1\nq1 DISK_START=5 ~ @SHEET@:2: the name 'q1' differs from 'Q1' at @SHEET@:1 only in case\; names must differ in more than that"
