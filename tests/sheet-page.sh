@@ -30,6 +30,7 @@
 # Needs pdfimages, pdftotext and pdftoppm (poppler-utils).
 
 set -u
+here=$(cd "$(dirname "$0")" && pwd)
 work=$1 folder=$2 sheet=$3 reports=$4 most=$5 chromium=$6
 html=$folder/answers.html
 rm -rf "$work" && mkdir -p "$work/home" "$work/profile" || exit 1
@@ -112,8 +113,9 @@ if [ "$reports" != - ]; then
 			fail "the PDF has no part of problem $k, $name"
 			continue
 		fi
-		sed -n 's/^\([A-Z_]*\) 寻道总长度为\([0-9]*\),平均寻道距离为\([0-9.]*\)$/\1 \2 \3/p' \
-		    "$reports/$name.txt" >"$work/figures-$k.txt"
+		LC_ALL=C awk -f "$here/../cmake/report.awk" "$reports/$name.txt" >"$work/records-$k.txt" ||
+			fail "cmake/report.awk cannot read $reports/$name.txt"
+		awk -F '\t' '$1 == "report" { print $2, $4, $5 }' "$work/records-$k.txt" >"$work/figures-$k.txt"
 		[ "$(wc -l <"$work/figures-$k.txt")" -eq 4 ] ||
 			fail "$reports/$name.txt does not hold four totals lines"
 		while read -r label total average; do
