@@ -125,6 +125,7 @@ function(disk_sheet_answers)
 
   set(scripts "${PROJECT_SOURCE_DIR}/cmake/sheet-page.sh"
     "${PROJECT_SOURCE_DIR}/cmake/sheet-section.awk"
+    "${PROJECT_SOURCE_DIR}/cmake/sheet-html.awk"
     "${PROJECT_SOURCE_DIR}/cmake/report.awk"
     "${PROJECT_SOURCE_DIR}/cmake/options.txt" "${disk_source}")
   set(parts "")
@@ -158,6 +159,7 @@ function(disk_sheet_answers)
         ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:${target}>"
       DEPENDS ${target} "${dir}/problem.txt" "${top}/menu.txt"
         "${PROJECT_SOURCE_DIR}/cmake/sheet-run.cmake"
+        "${PROJECT_SOURCE_DIR}/cmake/script-command.cmake"
         "${PROJECT_SOURCE_DIR}/cmake/report.awk"
       COMMENT "Answering problem ${i}"
       VERBATIM)
@@ -200,6 +202,8 @@ function(disk_sheet_answers)
     DEPENDS ${inputs} "${list}" "${top}/sheet.txt"
       "${PROJECT_SOURCE_DIR}/cmake/sheet-join.cmake"
       "${PROJECT_SOURCE_DIR}/cmake/sheet-page.sh"
+      "${PROJECT_SOURCE_DIR}/cmake/sheet-html.awk"
+      "${PROJECT_SOURCE_DIR}/cmake/sheet-title.awk"
     COMMENT "Writing answers.txt, answers.html and questions.html"
     VERBATIM)
   add_custom_target(answers DEPENDS ${outputs})

@@ -97,10 +97,9 @@ section() {
 	fact() {
 		sed -n "s/^$1	//p" "$problem" | head -n 1
 	}
-	chart=$scratch/chart.html
-	if [ "$gnuplot" = - ]; then
-		printf '<p class="no-chart">未画图：构建时没有找到 gnuplot。<span class="en" lang="en">No chart: gnuplot was not found when the build was configured.</span></p>\n' >"$chart"
-	else
+	chart=-
+	why=
+	if [ "$gnuplot" != - ]; then
 		GNUPLOT=$gnuplot sh "$top/docs/chart.sh" -f png -o "$scratch" \
 		    -s "$(fact start)" -t "$(fact tracks)" -w "$(fact way)" \
 		    -a "$scratch/output.txt" >"$scratch/chart.log" 2>&1 || {
@@ -108,8 +107,8 @@ section() {
 			cat "$scratch/chart.log" >&2
 			exit 1
 		}
-		IFS='	' read -r drawn what <"$scratch/chart.txt"
-		case $drawn in
+		IFS='	' read -r chart what <"$scratch/chart.txt"
+		case $chart in
 		drawn)
 			case $what in
 			/*) ;;
@@ -119,23 +118,18 @@ section() {
 				printf '<figure class="chart"><img alt="磁头移动轨迹 Head movement" src="data:image/png;base64,'
 				base64 <"$what" | tr -d '\n'
 				printf '"><figcaption>磁头移动轨迹 <span class="en" lang="en">Head movement</span></figcaption></figure>\n'
-			} >"$chart"
+			} >"$scratch/figure.html"
 			;;
-		undrawn)
-			WHY=$what LC_ALL=C "$awk" 'BEGIN {
-				s = ENVIRON["WHY"]
-				gsub(/&/, "\\&amp;", s); gsub(/</, "\\&lt;", s); gsub(/>/, "\\&gt;", s)
-				printf "<p class=\"no-chart\">未画图：路线太长，图中写不下。<span class=\"en\" lang=\"en\">No chart: %s.</span></p>\n", s
-			}' >"$chart"
-			;;
+		undrawn) why=$what ;;
 		*)
 			echo "problem $(fact number): docs/chart.sh wrote no line drawn or undrawn in $scratch/chart.txt" >&2
 			exit 1
 			;;
 		esac
 	fi
-	CHART=$chart ANSWER=$work/answer.html.new QUESTION=$work/question.html.new \
-	    LC_ALL=C "$awk" -f "$top/cmake/sheet-section.awk" \
+	CHART=$chart FIGURE=$scratch/figure.html WHY=$why \
+	    ANSWER=$work/answer.html.new QUESTION=$work/question.html.new \
+	    LC_ALL=C "$awk" -f "$top/cmake/sheet-html.awk" -f "$top/cmake/sheet-section.awk" \
 	    "$top/cmake/options.txt" "$top/磁盘调度算法实现.cpp" "$problem" \
 	    "$scratch/records.txt"
 	mv "$work/answer.html.new" "$work/answer.html"
@@ -162,28 +156,8 @@ page() {
 	{
 		page_head "$(printf '%s' "$title" | sed 's/<[^>]*>//g')" "$kind"
 		printf '<h1>%s</h1>\n' "$title"
-		KIND=$kind LC_ALL=C "$awk" -F '	' '
-		function esc(s) {
-			gsub(/&/, "\\&amp;", s)
-			gsub(/</, "\\&lt;", s)
-			gsub(/>/, "\\&gt;", s)
-			gsub(/"/, "\\&quot;", s)
-			return s
-		}
-		{ fact[$1] = substr($0, length($1) + 2) }
-		END {
-			n = fact["count"]
-			if (ENVIRON["KIND"] == "answers") {
-				what = n == 1 ? "1 problem, answered" : n " problems, each answered"
-				printf "<p>习题单 <span class=\"en\" lang=\"en\">Sheet</span> %s：共 %d 题，每题由程序按题目条件构建一次后答出（选择 1、2、3、4）。<span class=\"en\" lang=\"en\">%s by a build of the program for it (selections 1, 2, 3 and 4).</span></p>\n", esc(fact["sheet"]), n, what
-				if (fact["note"] != "-")
-					printf "<p class=\"no-chart\">本页没有图。<span class=\"en\" lang=\"en\">%s</span></p>\n", esc(fact["note"])
-			} else {
-				what = n == 1 ? "1 problem" : n " problems"
-				printf "<p>习题单 <span class=\"en\" lang=\"en\">Sheet</span> %s：共 %d 题。请按每题的条件，填写四种算法的寻道表。<span class=\"en\" lang=\"en\">%s: fill in the table of steps of each policy, under the problem'\''s conditions.</span></p>\n", esc(fact["sheet"]), n, what
-			}
-			print "<p class=\"screen\">打印前请在打印对话框中关闭“页眉和页脚”，以免印出本文件的路径。<span class=\"en\" lang=\"en\">Before printing, turn off “Headers and footers” in the print dialog, so that the file’s path is not printed.</span></p>"
-		}' "$sheet"
+		KIND=$kind LC_ALL=C "$awk" -F '	' -f "$top/cmake/sheet-html.awk" \
+		    -f "$top/cmake/sheet-title.awk" "$sheet"
 		while IFS= read -r dir; do
 			cat "$dir/$part"
 		done <"$list"

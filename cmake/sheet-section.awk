@@ -1,10 +1,12 @@
 # One problem's parts of a sheet's two pages: ENVIRON["ANSWER"] gets its
-# part of answers.html, ENVIRON["QUESTION"] its part of questions.html,
-# and ENVIRON["CHART"] names the piece of HTML of its chart (or of why
-# there is none), put at the end of its answer.
+# part of answers.html, ENVIRON["QUESTION"] its part of questions.html.
+# At the end of the answer comes its chart: ENVIRON["CHART"] is "drawn"
+# and ENVIRON["FIGURE"] names the piece of HTML that shows it, or
+# "undrawn" and ENVIRON["WHY"] says why, or "-" when there is no gnuplot.
 #
-#   CHART=f ANSWER=f QUESTION=f LC_ALL=C awk -f sheet-section.awk \
-#       cmake/options.txt 磁盘调度算法实现.cpp problem records
+#   CHART=… ANSWER=f QUESTION=f LC_ALL=C awk -f sheet-html.awk \
+#       -f sheet-section.awk cmake/options.txt 磁盘调度算法实现.cpp \
+#       problem records
 #
 # options.txt gives the English of each option's words; the source's
 # PHRASE_ lines the Chinese they stand for; problem is the problem's
@@ -12,16 +14,6 @@
 # cmake/report.awk writes it (its header describes the records).
 # Every text from the sheet or the program is HTML-escaped here.
 
-function esc(s) {
-	gsub(/&/, "\\&amp;", s)
-	gsub(/</, "\\&lt;", s)
-	gsub(/>/, "\\&gt;", s)
-	gsub(/"/, "\\&quot;", s)
-	return s
-}
-function en(s) {
-	return s == "" ? "" : " <span class=\"en\" lang=\"en\">" esc(s) "</span>"
-}
 function both(s) {
 	print s >answer
 	print s >question
@@ -220,8 +212,13 @@ END {
 		print "</tbody>\n</table>" >question
 	}
 	both("</div>")
-	while ((getline line <ENVIRON["CHART"]) > 0)
-		print line >answer
+	if (ENVIRON["CHART"] == "drawn")
+		while ((getline line <ENVIRON["FIGURE"]) > 0)
+			print line >answer
+	else if (ENVIRON["CHART"] == "undrawn")
+		print "<p class=\"no-chart\">未画图：路线太长，图中写不下。<span class=\"en\" lang=\"en\">No chart: " esc(ENVIRON["WHY"]) ".</span></p>" >answer
+	else
+		print "<p class=\"no-chart\">未画图：构建时没有找到 gnuplot。<span class=\"en\" lang=\"en\">No chart: gnuplot was not found when the build was configured.</span></p>" >answer
 	both("</section>")
 	if (close(answer) || close(question)) {
 		print "sheet-section.awk: cannot write the pages' parts" >"/dev/stderr"

@@ -126,7 +126,6 @@ if(NOT times EQUAL 1)
 endif()
 
 if(DEFINED TEXTS)
-  find_program(AWK NAMES awk gawk mawk nawk REQUIRED)
   if(GNUPLOT STREQUAL "OFF")
     set(mode "no gnuplot")
     set(other "gnuplot")
@@ -145,17 +144,8 @@ if(DEFINED TEXTS)
       endif()
     endforeach()
     file(WRITE "${WORK}/${kind}-expected.txt" "${wanted}")
-    execute_process(COMMAND "${AWK}" -f "${CMAKE_CURRENT_LIST_DIR}/sheet-text.awk"
-        "${answers}/${kind}.html"
-      OUTPUT_FILE "${WORK}/${kind}-text.txt" RESULT_VARIABLE status)
-    if(NOT status EQUAL 0)
-      message(FATAL_ERROR "sheet-text.awk failed on ${answers}/${kind}.html")
-    endif()
-    transcript_compare("${WORK}/${kind}-expected.txt" "${WORK}/${kind}-text.txt" same)
-    if(NOT same)
-      message(FATAL_ERROR "the text of ${kind}.html (${WORK}/${kind}-text.txt) "
-        "is not the one written by hand in ${TEXTS}/${kind}.txt, ${mode}")
-    endif()
+    sheet_page_text("${answers}/${kind}.html" "${WORK}/${kind}-text.txt"
+      "${WORK}/${kind}-expected.txt")
   endforeach()
 endif()
 

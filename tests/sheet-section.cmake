@@ -9,7 +9,7 @@
 #         -DEXPECTED=file -P sheet-section.cmake
 
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/transcript-functions.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/sheet-functions.cmake")
 find_program(AWK NAMES awk gawk mawk nawk REQUIRED)
 find_program(SH NAMES sh bash REQUIRED)
 file(REMOVE_RECURSE "${WORK}")
@@ -22,13 +22,4 @@ if(NOT status EQUAL 0 OR NOT errors STREQUAL "")
 endif()
 file(READ "${WORK}/answer.html" part)
 file(WRITE "${WORK}/part.html" "<body>\n${part}")
-execute_process(COMMAND "${AWK}" -f "${CMAKE_CURRENT_LIST_DIR}/sheet-text.awk"
-    "${WORK}/part.html"
-  OUTPUT_FILE "${WORK}/text.txt" RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "sheet-text.awk failed on ${WORK}/part.html")
-endif()
-transcript_compare("${EXPECTED}" "${WORK}/text.txt" same)
-if(NOT same)
-  message(FATAL_ERROR "the text of the part (${WORK}/text.txt) is not ${EXPECTED}")
-endif()
+sheet_page_text("${WORK}/part.html" "${WORK}/text.txt" "${EXPECTED}")

@@ -68,6 +68,12 @@ set(sheet_build "${CMAKE_COMMAND}" "-DSOURCE=${PROJECT_SOURCE_DIR}"
   "-DWARNINGS_AS_ERRORS=${CMAKE_COMPILE_WARNING_AS_ERROR}")
 set(sheet_script "${CMAKE_CURRENT_SOURCE_DIR}/sheet-answers.cmake")
 find_program(GNUPLOT gnuplot)
+# gnuplot for the sheets' builds: its path, or OFF where there is none.
+if(GNUPLOT)
+  set(charts "${GNUPLOT}")
+else()
+  set(charts OFF)
+endif()
 
 # The page in a real browser, printed to PDF.  Where the browser or the
 # PDF tools are missing the test is not added, unless DISK_PAGE_TEST is
@@ -103,11 +109,6 @@ set(problems "${CMAKE_CURRENT_SOURCE_DIR}/problems.txt")
 if(EXISTS "${problems}")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${problems}")
   set(answered "${work}/sheet/answers")
-  if(GNUPLOT)
-    set(charts "${GNUPLOT}")
-  else()
-    set(charts OFF)
-  endif()
   add_test(NAME sheet/answers
     COMMAND ${sheet_build} "-DWORK=${answered}" "-DPROBLEMS=${problems}"
       "-DREPORTS=${CMAKE_CURRENT_SOURCE_DIR}/problems" "-DGNUPLOT=${charts}"
@@ -174,16 +175,15 @@ endif()
 # The pages' text, written by hand, for a sheet whose names and statement
 # need escaping, with gnuplot and without.
 set(texts "${CMAKE_CURRENT_SOURCE_DIR}/sheet-text")
-foreach(charts "${GNUPLOT}" OFF)
-  if(NOT charts)
-    set(charts OFF)
-    set(name sheet/text-no-gnuplot)
-  else()
+foreach(with "${charts}" OFF)
+  if(with)
     set(name sheet/text)
+  else()
+    set(name sheet/text-no-gnuplot)
   endif()
   add_test(NAME ${name}
     COMMAND ${sheet_build} "-DWORK=${work}/${name}"
-      "-DPROBLEMS=${texts}/sheet.txt" "-DTEXTS=${texts}" "-DGNUPLOT=${charts}"
+      "-DPROBLEMS=${texts}/sheet.txt" "-DTEXTS=${texts}" "-DGNUPLOT=${with}"
       -P "${sheet_script}")
 endforeach()
 
@@ -208,11 +208,6 @@ add_test(NAME sheet/one-at-a-time
 # whose path holds a quote and a blank; the pages drawn again
 # when docs/chart.sh changes; no answers left by a failed last step or a
 # failed configure step.
-if(GNUPLOT)
-  set(charts "${GNUPLOT}")
-else()
-  set(charts OFF)
-endif()
 add_test(NAME sheet/tree
   COMMAND "${CMAKE_COMMAND}" "-DWORK=${work}/sheet/tree"
     "-DSOURCE=${PROJECT_SOURCE_DIR}" "-DGNUPLOT=${charts}"
