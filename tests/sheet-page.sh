@@ -11,6 +11,7 @@
 #   reports give them, stand in the row of their policy, in that
 #   problem's part of the answers (from its heading "Problem <n>").
 # - questions.html holds no answer: no figure of a table, no chart.
+# - Neither page shows a local path: the sheet's folder or the build's.
 # - No table is cut by a page break, on either page: each page holds as
 #   many beginnings of each kind of table as ends, from its caption,
 #   which a browser writes once, to its last row (the conditions, from
@@ -130,6 +131,14 @@ if [ "$reports" != - ]; then
 		done <"$work/figures-$k.txt"
 	done
 fi
+
+# No local path on the pages: neither the sheet's folder nor the build's.
+for kind in answers questions; do
+	for path in "$(cd "$(dirname "$sheet")" && pwd)" "$(cd "$folder" && pwd)"; do
+		grep -qF -e "$path" "$folder/$kind.html" "$work/$kind-text.txt" &&
+			fail "$kind.html shows the local path $path"
+	done
+done
 
 # The questions hold no answer: no figure in a table, no chart.
 grep -q -e '<td class="number">' -e '<img ' "$folder/questions.html" &&
