@@ -213,6 +213,11 @@ add_test(NAME sheet/tree
     "-DSOURCE=${PROJECT_SOURCE_DIR}" "-DGNUPLOT=${charts}"
     -P "${CMAKE_CURRENT_SOURCE_DIR}/sheet-tree.cmake")
 
+# A sheet of 1,000 problems: every command of its steps fits cmd.exe.
+add_test(NAME sheet/many
+  COMMAND ${sheet_build} "-DWORK=${work}/sheet/many"
+    -P "${CMAKE_CURRENT_SOURCE_DIR}/sheet-many.cmake")
+
 # A route too long to draw: the page says why, in place of the chart, and
 # the answers are written all the same.
 if(GNUPLOT)
