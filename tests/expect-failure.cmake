@@ -1,9 +1,47 @@
-# Runs a command that must fail: its exit status must not be 0, and what it
-# writes must match the regular expression MESSAGE.
+# Runs a command that must fail: its exit status must not be 0 (nor may
+# it run for more than two minutes), and what it writes, CMake's breaking
+# of a long message into indented lines undone, must match the regular
+# expression MESSAGE, in which \n stands for a line end.  With SHEET, the
+# file SHEET is first made as INPUT says, the sheet's input of a row of
+# bad-input.txt, and @SHEET@ in MESSAGE stands for its path.
 #
-#   cmake -DMESSAGE=regex -P expect-failure.cmake -- command...
+#   cmake -DMESSAGE=regex [-DSHEET=file -DINPUT=input]
+#         -P expect-failure.cmake -- command...
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/transcript-functions.cmake")
 script_command(command)
-expect_failure("${command}" "${MESSAGE}")
+string(REPLACE "\\n" "\n" message "${MESSAGE}")
+if(DEFINED SHEET)
+  file(REMOVE_RECURSE "${SHEET}")
+  get_filename_component(folder "${SHEET}" DIRECTORY)
+  file(MAKE_DIRECTORY "${folder}")
+  set(status 0)
+  if(INPUT STREQUAL "@folder")
+    file(MAKE_DIRECTORY "${SHEET}")
+  elseif(INPUT STREQUAL "@fifo")
+    execute_process(COMMAND mkfifo "${SHEET}" RESULT_VARIABLE status)
+  elseif(INPUT STREQUAL "@big")
+    string(REPEAT "#" 1048576 big)
+    file(WRITE "${SHEET}" "${big}\n")
+  elseif(NOT INPUT STREQUAL "@none")
+    execute_process(COMMAND sh -c "printf '%b' \"$1\" > \"$2\"" sh "${INPUT}" "${SHEET}"
+      RESULT_VARIABLE status)
+  endif()
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cannot make the sheet ${SHEET} (${INPUT})")
+  endif()
+  string(REGEX REPLACE "([][+.*()^$?|\\\\{}])" "\\\\\\1" path "${SHEET}")
+  string(REPLACE "@SHEET@" "${path}" message "${message}")
+endif()
+execute_process(COMMAND ${command} TIMEOUT 120
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+string(REGEX REPLACE "\n +" " " flat "${output}")
+list(JOIN command " " line)
+if(status STREQUAL "0")
+  message(FATAL_ERROR "'${line}' succeeded, and should have failed:\n${output}")
+endif()
+if(NOT flat MATCHES "${message}")
+  message(FATAL_ERROR "'${line}' failed (${status}), but without the message "
+    "'${message}':\n${output}")
+endif()
