@@ -93,8 +93,8 @@ BEGIN {
 	sub(/\r$/, "")
 	if (!utf8($0)) {
 		if (gbk($0))
-			fail("the text is GBK, not UTF-8: the program was built with DISK_ENCODING=GBK; read the output of a UTF-8 build")
-		fail("the text is not UTF-8")
+			fail("the text is GBK, not UTF-8 (a build with DISK_ENCODING=GBK): give the output of a UTF-8 build")
+		fail("the text is not UTF-8, nor GBK")
 	}
 	line = $0
 	if (index(line, prompt) == 1) {

@@ -12,7 +12,8 @@
 #   chart.txt           one line: "drawn<TAB>head-movement.svg" (or .png),
 #                       or "undrawn<TAB><why>" when a route is too long to
 #                       draw readably (more than 40 moves), which is no
-#                       failure: the data file is written all the same
+#                       failure: the data file is written all the same,
+#                       and a chart drawn before is left as it was
 #
 # usage: docs/chart.sh [-d] [-f svg|png] [-s start] [-t tracks] [-w up|down]
 #                      [-o dir] [-a answer | command...]
@@ -72,6 +73,8 @@ while getopts df:s:t:w:o:a: option; do
 	esac
 done
 shift $((OPTIND - 1))
+# A folder whose name begins with "-" is no option to mkdir and mktemp.
+case $dir in -*) dir=./$dir ;; esac
 if [ -n "$answer" ] && [ $# -gt 0 ]; then
 	echo "chart: -a $answer draws from a recorded answer, and runs no command: $*" >&2
 	exit 2
@@ -152,9 +155,12 @@ else
 		fail "the program wrote on standard error: $*" "$work/errors.txt"
 	fi
 fi
-if ! LC_ALL=C awk -f "$reader" "$output" >"$work/records.txt" 2>"$work/reader.txt"; then
+if ! LC_ALL=C awk -f "$reader" <"$output" >"$work/records.txt" 2>"$work/reader.txt"; then
 	why=$(sed -n '1s/^error	//p' "$work/reader.txt")
-	fail "${answer:-the program's output}: ${why:-cannot be read}"
+	[ -n "$why" ] || why="cannot be read"
+	[ "$answer" != - ] || fail "the answer on standard input: $why"
+	[ -z "$answer" ] || fail "$answer: $why"
+	fail "the program's output: $why"
 fi
 
 # The data, from the records, checked against the disk and the way.
@@ -213,6 +219,10 @@ $1 == "banner" && $2 == "磁头移动方向" {
 	way = built
 	next
 }
+$1 == "heading" {
+	heading[$2] = $3
+	next
+}
 $1 == "report" {
 	p++
 	if (p > 4)
@@ -261,6 +271,8 @@ END {
 				left[t]--
 			else if (j >= 3 && t != 0 && t != tracks - 1)
 				refuse(sprintf("%s visits track %d, which is no request, where only the edges of the disk, 0 and %d, are visited so (is -t %d right?)", name[j], t, tracks - 1, tracks))
+			else if (j >= 3)
+				edged[j] = 1
 			if (move * ahead < 0) {
 				if (back < 0)
 					back = i - 1
@@ -288,12 +300,24 @@ END {
 	}
 	if (too_long != "")
 		print too_long >undrawn
+	# SCAN is LOOK, and C-SCAN C-LOOK, when the program says so in the
+	# heading of its step table, or else when the head turns (and jumps)
+	# without visiting an edge that is no request.
+	if ("SCAN" in heading)
+		look = index(heading["SCAN"], "LOOK，") == 1 ? "LOOK" : "SCAN"
+	else
+		look = edged[3] ? "SCAN" : turn >= 0 ? "LOOK" : "-"
+	if ("C_SCAN" in heading)
+		clook = index(heading["C_SCAN"], "C-LOOK，") == 1 ? "C-LOOK" : "C-SCAN"
+	else
+		clook = edged[4] ? "C-SCAN" : jump >= 0 ? "C-LOOK" : "-"
 	print "# Head movement of the four policies, read off the program'\''s reports:"
 	print "# the track under the head after each move, row 0 being the start"
 	print "# track, \"-\" once a route has ended.  The disk'\''s tracks, the way the"
 	print "# sweeps go first, the row at which SCAN turns and the row from which"
-	print "# C-SCAN jumps back (-1: none), and whether that jump counts:"
-	printf "# tracks %d\n# way %s\n# turn %d\n# jump %d %s\n", tracks, way, turn, jump, uncounted ? "uncounted" : "counted"
+	print "# C-SCAN jumps back (-1: none), whether that jump counts, and whether"
+	print "# SCAN and C-SCAN turn at the last request (LOOK, C-LOOK; -: not known):"
+	printf "# tracks %d\n# way %s\n# turn %d\n# jump %d %s\n# look %s %s\n", tracks, way, turn, jump, uncounted ? "uncounted" : "counted", look, clook
 	printf "# step"
 	for (j = 1; j <= p; j++)
 		printf " %s", name[j]
@@ -311,7 +335,7 @@ END {
 	for (j = 1; j <= p; j++)
 		printf " %s", average[j]
 	printf "\n"
-}' "$work/records.txt" >"$work/head-movement.dat" 2>"$work/data.err" || status=$?
+}' <"$work/records.txt" >"$work/head-movement.dat" 2>"$work/data.err" || status=$?
 if [ "${status:-0}" -ne 0 ] || [ -s "$work/data.err" ]; then
 	cat "$work/data.err" >&2
 	[ -s "$work/data.err" ] || echo "chart: the data file cannot be written in $dir" >&2
@@ -327,7 +351,8 @@ if $data_only; then
 	exit 0
 fi
 if [ -s "$work/undrawn.txt" ]; then
-	put_result undrawn "$(sed -n 1p "$work/undrawn.txt")"
+	why=$(sed -n 1p "$work/undrawn.txt")
+	put_result undrawn "$why"
 	mv -f "$work/head-movement.dat" "$dir/head-movement.dat" || fail "cannot write $dir/head-movement.dat"
 	mv -f "$work/chart.txt" "$dir/chart.txt" || fail "cannot write $dir/chart.txt"
 	exit 0
@@ -336,10 +361,10 @@ fi
 # The names and totals go into the panels' titles from the data file.
 data=$work/head-movement.dat
 field() {
-	CHART_KEY=$1 LC_ALL=C awk '$2 == ENVIRON["CHART_KEY"] { $1 = $2 = ""; sub(/^ +/, ""); print }' "$data"
+	CHART_KEY=$1 LC_ALL=C awk '$2 == ENVIRON["CHART_KEY"] { $1 = $2 = ""; sub(/^ +/, ""); print }' <"$data"
 }
-steps=$(LC_ALL=C awk '!/^#/ { n = $1 } END { print n }' "$data")
-start=$(LC_ALL=C awk '!/^#/ { print $2; exit }' "$data")
+steps=$(LC_ALL=C awk '!/^#/ { n = $1 } END { print n }' <"$data")
+start=$(LC_ALL=C awk '!/^#/ { print $2; exit }' <"$data")
 totals=$(field total)
 averages=$(field average)
 # Where each track label goes clear of the lines: above a peak, below a
@@ -475,19 +500,28 @@ END {
 	# One line of numbers, then the corners of the grey words, as words.
 	printf "%d %d %d %d %d %.3f %.3f %d %.3f %.3f %.3f %d\n", tracks, down, turn, jump, uncounted, turn_x, turn_y, turn_right, jump_x, jump_y, jump_y2, jump_right
 	printf "%s %s %s %s\n%s %s %s %s\n", grey_x[2], grey_x[3], grey_x[4], grey_x[5], grey_y[2], grey_y[3], grey_y[4], grey_y[5]
-}' "$data" >"$work/marks.txt" || fail "cannot place the chart's labels"
+}' <"$data" >"$work/marks.txt" || fail "cannot place the chart's labels"
 marks=$(sed -n 1p "$work/marks.txt")
 grey_x=$(sed -n 2p "$work/marks.txt")
 grey_y=$(sed -n 3p "$work/marks.txt")
 # Every path and word reaches gnuplot as an argument, never as its code.
 status=0
 "${GNUPLOT:-gnuplot}" -c "$top/docs/head-movement.gp" "$data" "$work/labels.txt" \
-    "$format" "$steps $start $marks" "$grey_x" "$grey_y" "$totals" "$averages" \
+    "$format" "$steps $start $marks" "$grey_x" "$grey_y" "$totals" "$averages" "$(field look)" \
     >"$work/chart.out" 2>"$work/gnuplot.err" || status=$?
 if [ $status -ne 0 ]; then
 	fail "gnuplot (${GNUPLOT:-gnuplot}) ended with status $status and drew no chart:" "$work/gnuplot.err"
 fi
 [ -s "$work/chart.out" ] || fail "gnuplot (${GNUPLOT:-gnuplot}) drew an empty chart:" "$work/gnuplot.err"
+# A chart cut short (a full disk, a gnuplot that did not finish) is none.
+if [ "$format" = png ]; then
+	{ tail -c 8 "$work/chart.out" >"$work/end.bin" && od -An -tx1 "$work/end.bin" >"$work/end.txt"; } ||
+		fail "cannot read the end of the chart in $work"
+	end=$(tr -d ' \n' <"$work/end.txt")
+	[ "$end" = 49454e44ae426082 ] || fail "gnuplot (${GNUPLOT:-gnuplot}) drew a PNG that does not end as one:" "$work/gnuplot.err"
+elif ! grep -qx '</svg>' "$work/chart.out"; then
+	fail "gnuplot (${GNUPLOT:-gnuplot}) drew an SVG that does not end as one:" "$work/gnuplot.err"
+fi
 chart=head-movement.$format
 if [ "$format" = png ]; then
 	mv -f "$work/chart.out" "$work/$chart" || fail "cannot write $dir/$chart"

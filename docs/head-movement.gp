@@ -21,6 +21,8 @@
 #            there)
 #   grey_x, grey_y  the corner of each panel for the words on its grey
 #   totals, averages  the four policies' totals and averages, as words
+#   looks    two words: LOOK when SCAN turns at the last request, C-LOOK
+#            when C-SCAN also jumps to a request, and otherwise anything
 
 datafile = ARG1
 labelfile = ARG2
@@ -35,6 +37,8 @@ grey_y = ARG6
 names = "FIFO SSTF SCAN C_SCAN"
 totals = ARG7
 averages = ARG8
+look = word(ARG9, 1) eq "LOOK"
+clook = word(ARG9, 2) eq "C-LOOK"
 
 if (format eq "png") {
 	set terminal pngcairo size 960,900 noenhanced font "sans,14" fontscale 0.75 background rgb "white"
@@ -46,9 +50,12 @@ colours = "#1f77b4 #d62728 #2ca02c #9467bd"
 chinese = "先来先服务 最短寻道时间优先 扫描算法 循环扫描算法"
 last = tracks - 1
 set datafile missing "-"
+# The title says where the sweeps turn when they turn at the last request.
+looks_zh = (look ? "，SCAN 即 LOOK" : "") . (clook ? "，C-SCAN 即 C-LOOK" : "")
+looks_en = (look ? ", SCAN as LOOK" : "") . (clook ? ", C-SCAN as C-LOOK" : "")
 set multiplot layout 2,2 \
-    title sprintf("磁头移动轨迹：从 %d 号磁道开始（磁道 0 至 %d%s）\nHead movement from track %d, tracks 0 to %d%s", \
-    start, last, down ? "，先向磁道号减小的方向扫描" : "", start, last, down ? ", sweeping down first" : "")
+    title sprintf("磁头移动轨迹：从 %d 号磁道开始（磁道 0 至 %d%s%s）\nHead movement from track %d, tracks 0 to %d%s%s", \
+    start, last, down ? "，先向磁道号减小的方向扫描" : "", looks_zh, start, last, down ? ", sweeping down first" : "", looks_en)
 set xrange [-0.6:steps + 0.6]
 # Room below track 0 and above the last track for the labels, in the
 # disk's scale; a tick every 1, 2, 2.5 or 5 times a power of ten, about

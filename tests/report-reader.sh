@@ -28,6 +28,21 @@ cr=$(printf '\r')
 read_report() {
 	LC_ALL=C awk -f "$reader" "$@"
 }
+# gives input expected what: input, with LF line ends and with CRLF, must
+# be read into exactly the records of the file expected.
+gives() {
+	sed "s/\$/$cr/" "$1" >"$work/crlf.txt"
+	for ends in lf crlf; do
+		input=$1
+		[ $ends = lf ] || input=$work/crlf.txt
+		if ! read_report "$input" >"$work/got.records" 2>&1 ||
+		    ! cmp -s "$2" "$work/got.records"; then
+			echo "report-reader: $3 ($ends) gives other records than $2:"
+			diff "$2" "$work/got.records" | sed 's/^/| /'
+			failed=1
+		fi
+	done
+}
 
 # The records written back in the program's layout: the statement and its
 # empty line, each report's two lines, its step table, its figure, and the
@@ -100,13 +115,7 @@ for file in "$here"/problems/*.txt; do
 			}
 		exit bad
 	}' "$work/$name.records" || failed=1
-	sed "s/\$/$cr/" "$file" >"$work/$name.crlf"
-	if ! read_report "$work/$name.crlf" >"$work/$name.crlf.records" 2>&1 ||
-	    ! cmp -s "$work/$name.records" "$work/$name.crlf.records"; then
-		echo "report-reader: problems/$name.txt with CRLF line ends gives other records:"
-		diff "$work/$name.records" "$work/$name.crlf.records" | sed 's/^/| /'
-		failed=1
-	fi
+	gives "$file" "$work/$name.records" "problems/$name.txt"
 done
 if [ $count -eq 0 ]; then
 	echo "report-reader: no problems in $here/problems"
@@ -116,19 +125,7 @@ fi
 # The fixtures and their records, written by hand.
 for file in "$here"/report/*.records; do
 	name=$(basename "$file" .records)
-	for ends in lf crlf; do
-		input=$here/report/$name.txt
-		if [ $ends = crlf ]; then
-			sed "s/\$/$cr/" "$input" >"$work/fixture-$name-crlf.txt"
-			input=$work/fixture-$name-crlf.txt
-		fi
-		if ! read_report "$input" >"$work/fixture-$name.$ends" 2>&1 ||
-		    ! cmp -s "$file" "$work/fixture-$name.$ends"; then
-			echo "report-reader: report/$name.txt ($ends) does not give report/$name.records:"
-			diff "$file" "$work/fixture-$name.$ends" | sed 's/^/| /'
-			failed=1
-		fi
-	done
+	gives "$here/report/$name.txt" "$file" "report/$name.txt"
 done
 
 # The refusals.
@@ -161,7 +158,7 @@ if [ $# -gt 0 ]; then
 	printf '1\n2\n9\n3\n4\n0\n' | "$@" >"$work/session.txt" 2>"$work/session.err"
 	status=$?
 	if [ $status -ne 0 ] || [ -s "$work/session.err" ]; then
-		echo "report-reader: the program ended with status $status:"
+		echo "report-reader: the program ended with status $status, or wrote on standard error:"
 		sed 's/^/| /' "$work/session.err"
 		failed=1
 	elif [ "$encoding" = GBK ]; then

@@ -14,3 +14,14 @@ if(TARGET disk-steps-utf8)
       "${work}/report/reader/steps" "${CMAKE_CURRENT_SOURCE_DIR}/problems/steps.txt"
       UTF-8 ${disk_run} "$<TARGET_FILE:disk-steps-utf8>")
 endif()
+# Under Wine, the tests above run as every other test does: in the prefix
+# and with the environment that the tests' Wine server sets up.
+if(disk_wine)
+  get_test_property(wine/stop ENVIRONMENT wine_environment)
+  foreach(test report/reader/${word} report/reader/steps)
+    if(TEST ${test})
+      set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED wine
+        ENVIRONMENT "${wine_environment}")
+    endif()
+  endforeach()
+endif()
