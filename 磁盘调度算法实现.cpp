@@ -12,9 +12,10 @@
  * The problem is fixed when the program is built, by the macros below:
  * the queue, the start track and the number of tracks, the request SSTF
  * serves first and the way it breaks a tie, the way the sweeps go first,
- * whether they turn at the last request or at the disk's edge, where
- * C-SCAN's jump lands and whether it counts, and whether each report adds
- * the textbooks' table of steps.
+ * whether they turn at the last request or at the disk's edge (or run to
+ * both ends), where C-SCAN's jump lands and whether it counts, and whether
+ * each report adds the textbooks' table of steps and figure of the head's
+ * movement.
  *
  * The file reads from the top: the macros, the problem and the results of
  * the last run, then the four policies in the order of the menu, each with
@@ -40,7 +41,11 @@
 #ifndef DISK_TRACKS
 #define DISK_TRACKS 200
 #endif
-/* The request SSTF serves first: arrived (the first to arrive) or nearest. */
+/*
+ * The request SSTF serves first: arrived (the first to arrive) or nearest.
+ * Most textbooks serve the nearest first; this program's own default is
+ * the first to arrive.
+ */
 #ifndef DISK_SSTF_FIRST
 #define DISK_SSTF_FIRST arrived
 #endif
@@ -56,15 +61,18 @@
 #define DISK_DIRECTION up
 #endif
 /*
- * Where SCAN and C-SCAN turn: request (at the last request) or edge (at
- * the edge of the disk).
+ * Where SCAN and C-SCAN turn: request (at the last request), edge (at the
+ * edge of the disk, when requests remain behind the head) or ends (always
+ * at the edge ahead; SCAN then goes back to the other edge, and C-SCAN
+ * returns to it).  Most textbooks' SCAN goes on to the edge, where this
+ * program's default turns at the last request, as LOOK and C-LOOK do.
  */
 #ifndef DISK_TURN
 #define DISK_TURN request
 #endif
 /*
  * Where C-SCAN's jump lands: request (on the farthest request) or edge (on
- * the other edge); by default where the sweeps turn.
+ * the other edge); by default where the sweeps turn, ends as edge.
  */
 #ifndef DISK_JUMP
 #define DISK_JUMP DISK_TURN
@@ -74,8 +82,9 @@
 #define DISK_RETURN counted
 #endif
 /*
- * Whether each report adds the table of steps, and the program says its
- * problem before the first menu: off or on.
+ * Whether each report adds the table of steps and the figure of the
+ * head's movement, and the program says its problem before the first
+ * menu: off or on.
  */
 #ifndef DISK_STEPS
 #define DISK_STEPS off
@@ -91,16 +100,18 @@
 enum { sstf_first_arrived, sstf_first_nearest };
 enum { sstf_tie_lower, sstf_tie_onward };
 enum { direction_up, direction_down };
-enum { turn_request, turn_edge };
-enum { jump_request, jump_edge };
+enum { turn_request, turn_edge, turn_ends };
+/* DISK_JUMP follows DISK_TURN by default, and so takes ends, as edge. */
+enum { jump_request, jump_edge, jump_ends };
 enum { return_counted, return_uncounted };
 enum { steps_off, steps_on };
 static const bool NEAREST_FIRST =
     PASTE(sstf_first_, DISK_SSTF_FIRST) == sstf_first_nearest;
 static const bool ONWARD_TIE = PASTE(sstf_tie_, DISK_SSTF_TIE) == sstf_tie_onward;
 static const bool DOWN = PASTE(direction_, DISK_DIRECTION) == direction_down;
-static const bool TURN_EDGE = PASTE(turn_, DISK_TURN) == turn_edge;
-static const bool JUMP_EDGE = PASTE(jump_, DISK_JUMP) == jump_edge;
+static const bool TURN_EDGE = PASTE(turn_, DISK_TURN) != turn_request;
+static const bool TURN_ENDS = PASTE(turn_, DISK_TURN) == turn_ends;
+static const bool JUMP_EDGE = PASTE(jump_, DISK_JUMP) != jump_request;
 static const bool UNCOUNTED_RETURN =
     PASTE(return_, DISK_RETURN) == return_uncounted;
 static const bool STEPS = PASTE(steps_, DISK_STEPS) == steps_on;
@@ -113,6 +124,7 @@ static const bool STEPS = PASTE(steps_, DISK_STEPS) == steps_on;
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <new>
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
@@ -160,8 +172,13 @@ static bool edge_visit[NUM + 2];
 static int visits;
 static int jump;
 static int sum;
+/*
+ * length and ava are part of the documented result state of a run, as
+ * sum is: every run sets them, although nothing reads them after it (the
+ * report prints the exact average, not ava).  They stay.
+ */
 static int length;
-static float ava;	/* set by each run; the report prints the exact figure */
+static float ava;
 
 /*
  * The words for the choices of the build, as the program states its
@@ -177,6 +194,7 @@ static const char PHRASE_LOWER[] = "访问磁道号小的请求";
 static const char PHRASE_ONWARD[] = "沿磁头移动的方向访问";
 static const char PHRASE_TURN_REQUEST[] = "最后一个请求（LOOK、C-LOOK）";
 static const char PHRASE_TURN_EDGE[] = " 号磁道（磁盘边缘）";
+static const char PHRASE_TURN_ENDS[] = " 号磁道（磁盘边缘，总是移到磁盘两端）";
 static const char PHRASE_JUMP_REQUEST[] = "另一侧最远的请求";
 static const char PHRASE_JUMP_EDGE[] = " 号磁道（磁盘另一端）";
 static const char PHRASE_COUNTED[] = "计入寻道总长度";
@@ -186,8 +204,12 @@ static void start_run(void);
 static int distance(int from, int to);
 static bool counted(int k);
 static void add_seeks(void);
-static void report(bool sweep, const char *label);
-static void put_steps(bool sweep);
+static void report(const char *label, const char *look);
+static void put_steps(const char *look);
+static int figure_column(int track);
+static int figure_label(char *line, int column, int track, bool left);
+static void put_figure_line(char *line, int end);
+static void put_figure(void);
 static void FIFO(void);
 static void sort_requests(int work[NUM]);
 static int first_at_start(const int work[NUM]);
@@ -224,6 +246,8 @@ static bool is_digit(int c);
 static int peek_input(void);
 static bool read_selection(int *selection);
 static void meun(void);
+NORETURN static void out_of_memory(void);
+static void start_input(void);
 
 /*
  * The four policies follow, in the order of the menu, after what every run
@@ -271,12 +295,14 @@ add_seeks(void)
 
 /*
  * Prints the route in finish and the totals line of the policy named
- * label.  FIFO and SSTF follow every number with a blank; the sweeps, SCAN
- * and C-SCAN, write commas alone.
+ * label.  FIFO and SSTF follow every number with a blank and give look
+ * NULL; the sweeps, SCAN and C-SCAN, write commas alone, and look is the
+ * textbooks' name of what they did, for the table of steps ("" for none).
  */
 static void
-report(bool sweep, const char *label)
+report(const char *label, const char *look)
 {
+	bool sweep = look != NULL;
 	/*
 	 * At most NUM + 2 tracks, none above MAX_ALL - 1, 9999: each takes
 	 * four digits at most, a comma before it and a blank after it; then
@@ -305,25 +331,29 @@ report(bool sweep, const char *label)
 	*p++ = '\n';
 	put(figure, static_cast<std::size_t>(p - figure));
 	if (STEPS)
-		put_steps(sweep);
+		put_steps(look);
 }
 
 /*
  * The table of the textbooks: each move of the route, the track reached
  * and the tracks moved, then the total and the average, lined up in the
- * columns of a console, where a Chinese character takes two.  The sweeps
- * say which way they start.
+ * columns of a console, where a Chinese character takes two; then the
+ * figure of the head's movement.  The sweeps say which way they start,
+ * after the name look (LOOK or C-LOOK) when they have one.
  */
 static void
-put_steps(bool sweep)
+put_steps(const char *look)
 {
 	char figure[16];
 	int k, from = START;
 
-	put_text("（从 ");
+	put_text("（");
+	if (look != NULL)
+		put_text(look);
+	put_text("从 ");
 	put_number(START, 0);
 	put_text(" 号磁道开始");
-	if (sweep) {
+	if (look != NULL) {
 		put_text("，向");
 		put_text(direction_text());
 	}
@@ -333,8 +363,8 @@ put_steps(bool sweep)
 		put_number(distance(from, finish[k]), 20);
 		if (edge_visit[k])
 			put_text("（磁盘边缘）");
-		if (!counted(k))
-			put_text("（返回，不计入）");
+		if (k == jump)
+			put_text(counted(k) ? "（返回，计入）" : "（返回，不计入）");
 		put_text("\n");
 		from = finish[k];
 	}
@@ -344,6 +374,86 @@ put_steps(bool sweep)
 	put_padded(figure, static_cast<std::size_t>(average_text(figure, sum,
 	    NUM) - figure), 20);
 	put_text("\n");
+	put_figure();
+}
+
+/*
+ * The figure of the head's movement, as the textbooks draw it: the tracks
+ * across, 0 to ALL - 1 on a rule of at most FIGURE_COLUMNS columns, and
+ * down the page the start (*), then one line for each move, from the
+ * column the head leaves (+) to the mark where it stops: o a request, | an
+ * edge of the disk.  Each mark has its track beside it, on the side away
+ * from the move.  C-SCAN's jump is drawn in dots, every other move in
+ * dashes, so that SCAN's turn is a line of dashes going back.  Below the
+ * first line all is ASCII, aligned on a console in any encoding.
+ */
+static const int FIGURE_COLUMNS = ALL < 61 ? ALL : 61;
+static const int FIGURE_SPAN = ALL > 1 ? ALL - 1 : 1;
+/* Room left of the rule for a track of four digits and a blank. */
+static const int FIGURE_MARGIN = 5;
+
+/* The column of the figure where track lies, rounded to the nearest. */
+static int
+figure_column(int track)
+{
+	return FIGURE_MARGIN + (2 * track * (FIGURE_COLUMNS - 1) +
+	    FIGURE_SPAN) / (2 * FIGURE_SPAN);
+}
+
+/*
+ * Writes track beside the mark at column of line, a blank between, after
+ * the mark or before it when left is true.  Returns the end of what it
+ * wrote.
+ */
+static int
+figure_label(char *line, int column, int track, bool left)
+{
+	char text[12];
+	int n = static_cast<int>(number_text(text, track) - text);
+	int at = left ? column - 1 - n : column + 2;
+
+	std::copy(text, text + n, line + at);
+	return at + n;
+}
+
+/* Puts the first end characters of line as a line, and blanks line. */
+static void
+put_figure_line(char *line, int end)
+{
+	line[end] = '\n';
+	put(line, static_cast<std::size_t>(end) + 1);
+	std::fill(line, line + end + 1, ' ');
+}
+
+static void
+put_figure(void)
+{
+	/* Four digits, a blank, FIGURE_COLUMNS, a blank, four digits, \n. */
+	char line[FIGURE_MARGIN + 61 + 6 + 1];
+	int k, from, to, end;
+
+	std::fill(line, line + sizeof line, ' ');
+	put_text("磁头移动轨迹（* 起始磁道，o 请求，| 磁盘边缘，... 返回）\n");
+	from = figure_column(0);
+	to = figure_column(ALL - 1);
+	std::fill(line + from, line + to, '-');
+	line[from] = '|';
+	line[to] = '|';
+	(void)figure_label(line, from, 0, true);
+	put_figure_line(line, figure_label(line, to, ALL - 1, false));
+	to = figure_column(START);
+	line[to] = '*';
+	put_figure_line(line, figure_label(line, to, START, false));
+	for (k = 0; k < visits; k++) {
+		from = to;
+		to = figure_column(finish[k]);
+		std::fill(line + std::min(from, to), line + std::max(from, to),
+		    k == jump ? '.' : '-');
+		line[from] = '+';
+		line[to] = edge_visit[k] ? '|' : 'o';
+		end = figure_label(line, to, finish[k], to < from);
+		put_figure_line(line, std::max(end, from + 1));
+	}
 }
 
 /* FIFO serves the requests in the order in which they arrived. */
@@ -361,7 +471,7 @@ FIFO(void)
 		finish[i] = raids[i];
 	}
 	finish[NUM - 1] = raids[NUM - 1];
-	report(false, "FIFO");
+	report("FIFO", NULL);
 }
 
 /*
@@ -492,7 +602,7 @@ SSTF(void)
 		}
 	}
 	add_seeks();
-	report(false, "SSTF");
+	report("SSTF", NULL);
 }
 
 /*
@@ -565,7 +675,9 @@ visit_edge(int pos, int track)
  * The head sweeps from START the way the build chose, serving every
  * request at or beyond START, then turns and serves the rest on the way
  * back.  It turns at the last request, or by choice of the build at the
- * edge of the disk, but only when requests remain behind it.
+ * edge of the disk, but only when requests remain behind it; or, by
+ * another choice, it always runs from the edge ahead back to the other
+ * edge, serving on the way.
  */
 static void
 SCAN(void)
@@ -579,21 +691,25 @@ SCAN(void)
 	pos = 0;
 	for (i = index; i < NUM; i++)
 		finish[pos++] = work[i];
-	if (TURN_EDGE && index > 0)
+	if (TURN_ENDS || (TURN_EDGE && index > 0))
 		pos = visit_edge(pos, edge_ahead());
 	for (i = index - 1; i >= 0; i--)
 		finish[pos++] = work[i];
+	if (TURN_ENDS)
+		pos = visit_edge(pos, edge_behind());
 	visits = pos;
 	add_seeks();
-	report(true, "SCAN");
+	report("SCAN", TURN_EDGE ? "" : "LOOK，");
 }
 
 /*
  * The head serves requests only on its first sweep's way: from START to
  * the last request (or the edge of the disk), then it jumps to the
  * farthest request behind it (or the other edge) and serves the rest the
- * same way.  The jump counts as one ordinary seek, or by choice of the
- * build not at all.
+ * same way.  Where the sweeps run to both ends of the disk, it goes on to
+ * the edge ahead and returns to the other edge even with nothing behind
+ * it.  The jump counts as one ordinary seek, or by choice of the build
+ * not at all.
  */
 static void
 C_SCAN(void)
@@ -607,18 +723,18 @@ C_SCAN(void)
 	pos = 0;
 	for (i = index; i < NUM; i++)
 		finish[pos++] = work[i];
-	if (index > 0) {
+	if (TURN_ENDS || index > 0) {
 		if (TURN_EDGE)
 			pos = visit_edge(pos, edge_ahead());
 		jump = pos;
-		if (JUMP_EDGE && work[0] != edge_behind())
-			pos = put_edge(pos, edge_behind());
+		if (JUMP_EDGE && (index == 0 || work[0] != edge_behind()))
+			pos = visit_edge(pos, edge_behind());
 		for (i = 0; i < index; i++)
 			finish[pos++] = work[i];
 	}
 	visits = pos;
 	add_seeks();
-	report(true, "C_SCAN");
+	report("C_SCAN", TURN_EDGE || JUMP_EDGE ? "" : "C-LOOK，");
 }
 
 /*
@@ -869,7 +985,7 @@ put_problem(void)
 	put_text("\nSCAN 折返、C-SCAN 返回处：");
 	if (TURN_EDGE) {
 		put_number(edge_ahead(), 0);
-		put_text(PHRASE_TURN_EDGE);
+		put_text(TURN_ENDS ? PHRASE_TURN_ENDS : PHRASE_TURN_EDGE);
 	} else
 		put_text(PHRASE_TURN_REQUEST);
 	put_text("\nC-SCAN 跳到：");
@@ -1106,13 +1222,45 @@ meun(void)
 	    "[0] 退出程序\n");
 }
 
+/*
+ * Stops the program when the library finds no room for what it allocates,
+ * before it would throw.  Only the streams' buffers are allocated, when
+ * standard input gets its own; the library has taken the old ones apart
+ * by then, so every standard stream is left without one, and the flush at
+ * exit touches none of them.
+ */
+NORETURN static void
+out_of_memory(void)
+{
+	(void)std::cin.rdbuf(NULL);
+	(void)std::cout.rdbuf(NULL);
+	(void)std::cerr.rdbuf(NULL);
+	(void)std::clog.rdbuf(NULL);
+	(void)std::wcin.rdbuf(NULL);
+	(void)std::wcout.rdbuf(NULL);
+	(void)std::wcerr.rdbuf(NULL);
+	(void)std::wclog.rdbuf(NULL);
+	fail("out of memory", "no room for the buffer of standard input");
+}
+
+/*
+ * Gives standard input a buffer of its own, apart from C's, so that the
+ * program can tell when a read would wait.
+ */
+static void
+start_input(void)
+{
+	(void)std::set_new_handler(out_of_memory);
+	std::ios::sync_with_stdio(false);
+	std::cin.tie(NULL);
+}
+
 int
 main()
 {
 	int selection;
 
-	std::ios::sync_with_stdio(false);
-	std::cin.tie(NULL);
+	start_input();
 	/* The program's own buffer makes each flush one write. */
 	(void)std::setvbuf(stdout, NULL, _IONBF, 0);
 	if (!MODERN)

@@ -16,8 +16,11 @@ SSTF, SCAN and C-SCAN, each with its table of steps when DISK_STEPS=on, and
 each followed by one empty line.
 
 The table of steps marks a visit to an edge of the disk that serves no
-request with （磁盘边缘）, and the banner names a turn at the last request
-（LOOK、C-LOOK）.
+request with （磁盘边缘） and C-SCAN's return with （返回，计入） or
+（返回，不计入）; its heading names SCAN that turns at the last request LOOK
+and C-SCAN that also jumps to a request C-LOOK, as the banner names a turn
+at the last request （LOOK、C-LOOK）.  The head-movement figure follows the
+table; figure() says how it is drawn.
 """
 
 import sys
@@ -38,7 +41,7 @@ CHOICES = {
     "DISK_SSTF_FIRST": ("arrived", "nearest"),
     "DISK_SSTF_TIE": ("lower", "onward"),
     "DISK_DIRECTION": ("up", "down"),
-    "DISK_TURN": ("request", "edge"),
+    "DISK_TURN": ("request", "edge", "ends"),
     "DISK_JUMP": ("request", "edge"),
     "DISK_RETURN": ("counted", "uncounted"),
     "DISK_STEPS": ("off", "on"),
@@ -63,10 +66,10 @@ def options(words):
             sys.exit("model.py: not an option NAME=value: " + word)
         got[name] = value
     if got["DISK_JUMP"] in ("", "-"):
-        got["DISK_JUMP"] = got["DISK_TURN"]
+        got["DISK_JUMP"] = "request" if got["DISK_TURN"] == "request" else "edge"
     for name, values in CHOICES.items():
         if got[name] not in values:
-            sys.exit("model.py: %s is %s or %s" % (name, values[0], values[1]))
+            sys.exit("model.py: %s is one of %s" % (name, ", ".join(values)))
     requests = [int(w) for w in got["DISK_REQUESTS"].split(",")]
     start = int(got["DISK_START"])
     tracks = int(got["DISK_TRACKS"])
@@ -124,7 +127,11 @@ def sweeps(o, requests, start, tracks, circular):
     the other way; C-SCAN jumps, to the farthest request on the other side
     or with DISK_JUMP=edge to the other edge, and serves the rest in the
     first way.  An edge is listed as a stop unless the head is already
-    there or a request lies there."""
+    there or a request lies there.  With DISK_TURN=ends the head always goes
+    on to the edge ahead, whether or not requests remain behind; SCAN then
+    serves the rest on its way back to the other edge, which it reaches
+    too, and C-SCAN jumps (to the other edge, unless DISK_JUMP=request)
+    even with nothing behind."""
     up = o["DISK_DIRECTION"] == "up"
     last = tracks - 1
     if up:
@@ -135,19 +142,30 @@ def sweeps(o, requests, start, tracks, circular):
         ahead = sorted((t for t in requests if t <= start), reverse=True)
         behind = sorted((t for t in requests if t > start), reverse=True)
         edge_ahead, edge_behind = 0, last
+    ends = o["DISK_TURN"] == "ends"
     route = [Stop(t) for t in ahead]
-    if not behind:
+    if not behind and not ends:
         return route
     head = ahead[-1] if ahead else start
-    if o["DISK_TURN"] == "edge" and head != edge_ahead:
+    if o["DISK_TURN"] != "request" and head != edge_ahead:
         route.append(Stop(edge_ahead, request=False))
         head = edge_ahead
     if not circular:
         # behind is in the order of the first way; the turn serves it back.
-        return route + [Stop(t) for t in reversed(behind)]
-    if o["DISK_JUMP"] == "edge" and behind[0] != edge_behind:
-        route.append(Stop(edge_behind, request=False, jump=True))
+        route += [Stop(t) for t in reversed(behind)]
+        head = route[-1].track if route else start
+        if ends and head != edge_behind:
+            route.append(Stop(edge_behind, request=False))
+        return route
+    if o["DISK_JUMP"] == "edge":
+        if behind and behind[0] == edge_behind:
+            route.append(Stop(behind[0], jump=True))
+            return route + [Stop(t) for t in behind[1:]]
+        if head != edge_behind:
+            route.append(Stop(edge_behind, request=False, jump=True))
         return route + [Stop(t) for t in behind]
+    if not behind:
+        return route
     route.append(Stop(behind[0], jump=True))
     return route + [Stop(t) for t in behind[1:]]
 
@@ -176,7 +194,7 @@ def cell(text):
     return " " * (20 - width(text)) + text
 
 
-def report(o, label, spaced, swept, route, requests, start):
+def report(o, label, spaced, swept, route, requests, start, tracks):
     uncounted = o["DISK_RETURN"] == "uncounted"
     head = start
     total = 0
@@ -191,26 +209,93 @@ def report(o, label, spaced, swept, route, requests, start):
             marks += "（返回，不计入）"
         else:
             total += distance
+            if stop.jump:
+                marks += "（返回，计入）"
         rows.append(cell(str(stop.track)) + cell(str(distance)) + marks)
-    tracks = [str(s.track) for s in route]
+    served = [str(s.track) for s in route]
     if spaced:
-        line = " ,".join(tracks) + " "
+        line = " ,".join(served) + " "
     else:
-        line = ",".join(tracks)
+        line = ",".join(served)
     mean = average(total, len(requests))
     out = ["最终寻道序列为：" + line,
            "%s 寻道总长度为%d,平均寻道距离为%s" % (label, total, mean)]
     if o["DISK_STEPS"] == "on":
         if swept:
             way = "增大" if o["DISK_DIRECTION"] == "up" else "减小"
-            out.append("（从 %d 号磁道开始，向磁道号%s的方向）" % (start, way))
+            look = ""
+            if o["DISK_TURN"] == "request":
+                if label == "SCAN":
+                    look = "LOOK，"
+                elif o["DISK_JUMP"] == "request":
+                    look = "C-LOOK，"
+            out.append("（%s从 %d 号磁道开始，向磁道号%s的方向）"
+                       % (look, start, way))
         else:
             out.append("（从 %d 号磁道开始）" % start)
         out.append("被访问的下一个磁道号  移动距离（磁道数）")
         out += rows
         out.append(cell("寻道总长度") + cell(str(total)))
         out.append(cell("平均寻道长度") + cell(mean))
+        out += figure(route, start, tracks)
     return out + [""]
+
+
+def figure(route, start, tracks):
+    """The head-movement figure: a title with its legend, then a rule of
+    the disk, tracks 0 to tracks - 1 across, with 0 written left of it and
+    the last track right of it; then the start, *, and one line for each
+    stop of the route, in order down the page.  A track lies in column
+    5 + round(track * (w - 1) / (tracks - 1)), halves up, where w, the
+    rule's width, is the number of tracks up to 61 at most (on a disk of
+    one track every track is in column 5).  A move is drawn on the line of
+    the stop it reaches, from a + in the column the head leaves to the
+    stop's mark, o for a request and | for an edge of the disk visited to
+    serve none, in dashes, or in dots for C-SCAN's jump; a move within one
+    column is the mark alone.  The track is written beside its mark, one
+    blank between, on the left where the move went left and on the right
+    otherwise; no line ends in a blank."""
+    w = min(tracks, 61)
+    span = max(tracks - 1, 1)
+
+    def column(track):
+        return 5 + (2 * track * (w - 1) + span) // (2 * span)
+
+    def line(cells):
+        return "".join(cells).rstrip(" ")
+
+    def put(cells, at, text):
+        for i, c in enumerate(text):
+            while len(cells) <= at + i:
+                cells.append(" ")
+            cells[at + i] = c
+
+    def marked(at, mark, track, left):
+        cells = []
+        text = str(track)
+        put(cells, at, mark)
+        put(cells, at - 1 - len(text) if left else at + 2, text)
+        return cells
+
+    out = ["磁头移动轨迹（* 起始磁道，o 请求，| 磁盘边缘，... 返回）"]
+    low, high = column(0), column(tracks - 1)
+    cells = marked(low, "|", 0, True)
+    put(cells, low + 1, "-" * (high - low - 1))
+    put(cells, high, "|")
+    put(cells, high + 2, str(tracks - 1))
+    out.append(line(cells))
+    at = column(start)
+    out.append(line(marked(at, "*", start, False)))
+    for stop in route:
+        to = column(stop.track)
+        cells = marked(to, "o" if stop.request else "|", stop.track, to < at)
+        if to != at:
+            a, b = min(at, to), max(at, to)
+            put(cells, a + 1, ("." if stop.jump else "-") * (b - a - 1))
+            put(cells, at, "+")
+        out.append(line(cells))
+        at = to
+    return out
 
 
 def banner(o, requests, start, tracks):
@@ -218,7 +303,8 @@ def banner(o, requests, start, tracks):
     up = o["DISK_DIRECTION"] == "up"
     ahead, behind = (last, 0) if up else (0, last)
     turn = {"request": "最后一个请求（LOOK、C-LOOK）",
-            "edge": "%d 号磁道（磁盘边缘）" % ahead}
+            "edge": "%d 号磁道（磁盘边缘）" % ahead,
+            "ends": "%d 号磁道（磁盘边缘，总是移到磁盘两端）" % ahead}
     jump = {"request": "另一侧最远的请求",
             "edge": "%d 号磁道（磁盘另一端）" % behind}
     return [
@@ -249,7 +335,8 @@ def main(argv):
                                          ("SCAN", scan, False, True),
                                          ("C_SCAN", c_scan, False, True)):
         route = policy(o, requests, start, tracks)
-        lines += report(o, label, spaced, swept, route, requests, start)
+        lines += report(o, label, spaced, swept, route, requests, start,
+                        tracks)
     sys.stdout.buffer.write("".join(l + "\n" for l in lines).encode("utf-8"))
 
 
