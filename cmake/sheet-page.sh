@@ -66,6 +66,8 @@ td.number { text-align: right; font-variant-numeric: tabular-nums; white-space: 
 table.summary { width: 100%; }
 table.summary tbody th { white-space: nowrap; }
 table.conditions, table.summary { font-size: 8pt; }
+table.conditions { width: 100%; }
+table.conditions th .en { display: block; white-space: nowrap; }
 div.steps { display: grid; grid-template-columns: repeat(2, minmax(0, 1fr)); column-gap: 4mm; align-items: start; }
 body.questions div.steps { grid-template-columns: repeat(4, minmax(0, 1fr)); column-gap: 3mm; }
 table.steps { font-size: 7.5pt; width: 100%; margin: 0 0 2mm; table-layout: fixed; }
@@ -74,8 +76,9 @@ table.steps thead th:nth-child(2) { width: 30%; }
 body.questions table.steps th .en, body.questions table.steps caption .en { display: block; }
 table.steps tbody th, table.steps tbody th .en, table.steps thead th:first-child .en { white-space: nowrap; }
 table.blank td { height: 6mm; }
+div.top { display: grid; grid-template-columns: minmax(0, 1fr) 80mm; column-gap: 4mm; align-items: start; break-inside: avoid; }
 figure.chart { margin: 0 0 2mm; break-inside: avoid; }
-figure.chart img { display: block; width: 100%; max-height: 66mm; object-fit: contain; }
+figure.chart img { display: block; width: 100%; object-fit: contain; }
 figcaption { font-size: 9pt; }
 p.no-chart { font-style: italic; }
 p.screen { border: 1px solid #999; padding: 1mm 2mm; }

@@ -165,11 +165,21 @@ END {
 	both("<h2>题目 " fact["number"] "：" esc(fact["name"]) en("Problem " fact["number"]) "</h2>")
 	if (statement != "")
 		both("<p class=\"statement\">" esc(statement) "</p>")
+	# On the answer page the chart stands beside the conditions.
+	print "<div class=\"top\">" >answer
 	both("<table class=\"conditions\">")
 	both("<caption>本程序按以下条件构建" en("The program was built for") "</caption>")
 	for (j = 1; j <= banners; j++)
 		both("<tr><th>" esc(banner_label[j]) en(label_english[banner_label[j]]) "</th><td>" esc(banner_value[j]) en(value_english(banner_value[j])) "</td></tr>")
 	both("</table>")
+	if (ENVIRON["CHART"] == "drawn")
+		while ((getline line <ENVIRON["FIGURE"]) > 0)
+			print line >answer
+	else if (ENVIRON["CHART"] == "undrawn")
+		print "<p class=\"no-chart\">未画图：路线太长，图中写不下。<span class=\"en\" lang=\"en\">No chart: " esc(ENVIRON["WHY"]) ".</span></p>" >answer
+	else
+		print "<p class=\"no-chart\">未画图：构建时没有找到 gnuplot。<span class=\"en\" lang=\"en\">No chart: gnuplot was not found when the build was configured.</span></p>" >answer
+	print "</div>" >answer
 
 	print "<table class=\"summary\">" >answer
 	print "<caption>四种算法" en("The four policies") "</caption>" >answer
@@ -212,13 +222,6 @@ END {
 		print "</tbody>\n</table>" >question
 	}
 	both("</div>")
-	if (ENVIRON["CHART"] == "drawn")
-		while ((getline line <ENVIRON["FIGURE"]) > 0)
-			print line >answer
-	else if (ENVIRON["CHART"] == "undrawn")
-		print "<p class=\"no-chart\">未画图：路线太长，图中写不下。<span class=\"en\" lang=\"en\">No chart: " esc(ENVIRON["WHY"]) ".</span></p>" >answer
-	else
-		print "<p class=\"no-chart\">未画图：构建时没有找到 gnuplot。<span class=\"en\" lang=\"en\">No chart: gnuplot was not found when the build was configured.</span></p>" >answer
 	both("</section>")
 	if (close(answer) || close(question)) {
 		print "sheet-section.awk: cannot write the pages' parts" >"/dev/stderr"

@@ -16,9 +16,11 @@
 #   many beginnings of each kind of table as ends, from its caption,
 #   which a browser writes once, to its last row (the conditions, from
 #   "The program was built for" to "C-SCAN's return"; the four policies,
-#   from "The four policies" to "circular scan"; the tables of steps,
-#   from "next track" to "average seek length").  The head of a table
-#   that a page break cuts stands on both pages.
+#   from "The four policies" to "circular scan" or "circular look"; the
+#   tables of steps, from "next track" to "average seek length").  The
+#   head of a table that a page break cuts stands on both pages.
+# - Each policy's row is found by its English, LOOK's and C-LOOK's where
+#   the heading of its table of steps says so.
 # - Each PDF has at most most-pages pages ("-": any number).
 #
 # It leaves the PDFs, a screenshot and each page of the PDFs as PNG in
@@ -116,7 +118,13 @@ if [ "$reports" != - ]; then
 		fi
 		LC_ALL=C awk -f "$here/../cmake/report.awk" "$reports/$name.txt" >"$work/records-$k.txt" ||
 			fail "cmake/report.awk cannot read $reports/$name.txt"
-		awk -F '\t' '$1 == "report" { print $2, $4, $5 }' "$work/records-$k.txt" >"$work/figures-$k.txt"
+		# Each policy as its row names it: SCAN and C_SCAN as LOOK and
+		# C-LOOK where the heading of the step table says so.
+		awk -F '\t' '
+		$1 == "report" { policy[++n] = $2; figures[n] = $4 " " $5 }
+		$1 == "heading" && $3 ~ /^C-LOOK，/ { policy[n] = "C-LOOK" }
+		$1 == "heading" && $3 ~ /^LOOK，/ { policy[n] = "LOOK" }
+		END { for (i = 1; i <= n; i++) print policy[i], figures[i] }' "$work/records-$k.txt" >"$work/figures-$k.txt"
 		[ "$(wc -l <"$work/figures-$k.txt")" -eq 4 ] ||
 			fail "$reports/$name.txt does not hold four totals lines"
 		while read -r label total average; do
@@ -125,6 +133,8 @@ if [ "$reports" != - ]; then
 			SSTF) english="shortest seek time first" ;;
 			SCAN) english="scan, the elevator" ;;
 			C_SCAN) english="circular scan" ;;
+			LOOK) english="look, the elevator turning at the last request" ;;
+			C-LOOK) english="circular look, from the last request to the farthest one" ;;
 			esac
 			grep -qF -e "$english $total $average" "$work/part-$k.txt" ||
 				fail "$name: the PDF lacks $label's total $total and average $average in its row ('$english $total $average')"
@@ -148,7 +158,7 @@ grep -q -e '<td class="number">' -e '<img ' "$folder/questions.html" &&
 for kind in answers questions; do
 	awk '
 	BEGIN {
-		n = split("The program was built for|C-SCAN'\''s return|The four policies|circular scan|next track|average seek length", mark, "|")
+		n = split("The program was built for|C-SCAN'\''s return|The four policies|circular |next track|average seek length", mark, "|")
 		page = 1
 	}
 	function count(text,   k, at) {
