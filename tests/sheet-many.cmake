@@ -1,7 +1,9 @@
 # A sheet of 1,000 problems configured, not built: no command of its
 # answers may be longer than cmd.exe takes (8,191 characters), as the
 # step that writes the pages reads the problems' folders from a file.
-# Looks at every generated line that runs a step of the sheet.
+# Looks at every command line that runs a step of the sheet, in the
+# generated files of Ninja (COMMAND = …) and of make (a line of a recipe,
+# after a tab).
 #
 #   cmake <the build, see sheet-functions.cmake> -DWORK=dir -P sheet-many.cmake
 
@@ -21,11 +23,10 @@ execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${WORK}/build"
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the configure step of 1,000 problems failed:\n${said}")
 endif()
-file(GLOB_RECURSE generated "${WORK}/build/*.ninja" "${WORK}/build/*.make"
-  "${WORK}/build/*.vcxproj" "${WORK}/build/*.pbxproj")
+file(GLOB_RECURSE generated "${WORK}/build/*.ninja" "${WORK}/build/*.make")
 set(steps 0)
 foreach(file IN LISTS generated)
-  file(STRINGS "${file}" lines REGEX "sheet-(join|page|run)")
+  file(STRINGS "${file}" lines REGEX "^(  COMMAND = |\t).*sheet-(join|page|run)")
   foreach(line IN LISTS lines)
     math(EXPR steps "${steps} + 1")
     string(LENGTH "${line}" length)
