@@ -91,6 +91,8 @@ EOF
 section() {
 	problem=$1 answer=$2 work=$3 gnuplot=$4 awk=$5
 	scratch=$work/page
+	# On a failure no part is left half written.
+	trap 'rm -f "$work/answer.html.new" "$work/question.html.new"' EXIT
 	rm -rf "$scratch"
 	mkdir -p "$scratch"
 	# The program's output, without the answer's line of its name, as
@@ -117,9 +119,10 @@ section() {
 			/*) ;;
 			*) what=$scratch/$what ;;
 			esac
+			base64 <"$what" >"$scratch/figure.b64"
 			{
 				printf '<figure class="chart"><img alt="磁头移动轨迹 Head movement" src="data:image/png;base64,'
-				base64 <"$what" | tr -d '\n'
+				tr -d '\n' <"$scratch/figure.b64"
 				printf '"><figcaption>磁头移动轨迹 <span class="en" lang="en">Head movement</span></figcaption></figure>\n'
 			} >"$scratch/figure.html"
 			;;
@@ -137,6 +140,7 @@ section() {
 	    "$scratch/records.txt"
 	mv "$work/answer.html.new" "$work/answer.html"
 	mv "$work/question.html.new" "$work/question.html"
+	trap - EXIT
 }
 
 page() {

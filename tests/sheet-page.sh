@@ -107,7 +107,8 @@ fi
 # The totals and averages, in the part of each problem.
 if [ "$reports" != - ]; then
 	k=0
-	for name in $(awk '!/^[ \t]*(#|$)/ { print $1 }' "$sheet"); do
+	awk '!/^[ \t]*(#|$)/ { print $1 }' "$sheet" >"$work/names.txt"
+	while IFS= read -r name; do
 		k=$((k + 1))
 		awk -v k="$k" '
 		/Problem [0-9]+$/ { inside = $NF == k }
@@ -139,7 +140,7 @@ if [ "$reports" != - ]; then
 			grep -qF -e "$english $total $average" "$work/part-$k.txt" ||
 				fail "$name: the PDF lacks $label's total $total and average $average in its row ('$english $total $average')"
 		done <"$work/figures-$k.txt"
-	done
+	done <"$work/names.txt"
 fi
 
 # No local path on the pages: neither the sheet's folder nor the build's.
