@@ -34,6 +34,8 @@
 # with the line and the option's own message.  disk_sheet_answers() then
 # adds the programs and the target.
 
+# The answers of an earlier build go first, so that a configure step that
+# fails leaves none that look current; the build writes them again.
 set(disk_sheet_outputs answers.txt answers.html questions.html)
 foreach(dir "" Debug Release RelWithDebInfo MinSizeRel ${CMAKE_CONFIGURATION_TYPES})
   foreach(file IN LISTS disk_sheet_outputs)
@@ -47,12 +49,17 @@ foreach(i RANGE 1 ${disk_sheet_COUNT})
   disk_sheet_problem(disk_sheet ${i} disk_sheet_${i}_problem STEPS on)
 endforeach()
 
-# Writes text to file unless file holds it already, so that what depends
-# on it is not built again for nothing.
+# Writes text to file, whole, unless file holds it already, so that what
+# depends on it is not built again for nothing.
 function(disk_sheet_write file text)
+  if(EXISTS "${file}")
+    file(READ "${file}" old)
+    if(old STREQUAL text)
+      return()
+    endif()
+  endif()
   file(WRITE "${file}.new" "${text}")
-  file(COPY_FILE "${file}.new" "${file}" ONLY_IF_DIFFERENT)
-  file(REMOVE "${file}.new")
+  file(RENAME "${file}.new" "${file}")
 endfunction()
 
 # Sets out to the menu and the prompt as the program writes them before

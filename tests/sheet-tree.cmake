@@ -3,7 +3,8 @@
 #
 # - The three answer files are written (the build never reads tests/).
 # - A change of docs/chart.sh draws each problem's page again, and runs
-#   no program again: its answer.txt stays.
+#   no program again: its answer.txt stays; nor does a configure step
+#   again on an unchanged sheet.
 # - A last step that fails (a folder stands where questions.html must
 #   go) leaves the three files as they were, not one new beside old ones.
 # - A configure step that fails, on a bad sheet, leaves none of them.
@@ -66,6 +67,17 @@ if(drawn_again STREQUAL drawn)
 endif()
 if(NOT answered_again STREQUAL answered)
   message(FATAL_ERROR "docs/chart.sh changed, and problem 1's program was run again")
+endif()
+
+# The sheet touched but not changed: configured again, its problems are
+# not answered again.
+execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 1.1)
+file(TOUCH "${tree}/docs/sheet-example.txt")
+run(must "${CMAKE_COMMAND}" --build --preset sheet --parallel 4)
+expect(all "the sheet configured again")
+file(TIMESTAMP "${build}/sheet/1/answer.txt" answered_again "%s")
+if(NOT answered_again STREQUAL answered)
+  message(FATAL_ERROR "the sheet was configured again, unchanged, and problem 1's program was run again")
 endif()
 
 # The last step on its own, as a build that make or ninja would not clean
