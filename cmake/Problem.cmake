@@ -464,14 +464,15 @@ function(disk_check_option_names)
     endif()
     disk_did_you_mean(hint "${variable}" ${known})
     if(NOT hint STREQUAL "")
-      message(FATAL_ERROR "${variable}: no such option${hint}")
+      message(FATAL_ERROR "${variable}: no such option${hint} "
+        "(-U ${variable} takes it out of the cache)")
     endif()
   endforeach()
 endfunction()
 
 # Reads a sheet of problems: a regular file of UTF-8 text of at most 1 MB
 # (with or without a byte order mark, LF or CR LF line ends), one problem
-# a line.  Blank lines and lines that start with # are left out; the #
+# a line, at most 1000 problems.  Blank lines and lines that start with # are left out; the #
 # lines just above a problem (no blank line between) are its statement.
 # A problem's line is a name, any text without blanks of at most 64
 # characters, then the options in the form NAME=value, separated by
@@ -766,6 +767,9 @@ function(disk_sheet_read file prefix)
       disk_sheet_decode(statement "${statement}")
     endif()
     math(EXPR count "${count} + 1")
+    if(count GREATER 1000)
+      message(FATAL_ERROR "${where}a 1001st problem, where a sheet holds at most 1000")
+    endif()
     list(APPEND names "${name}")
     set(item ${prefix}_${count})
     foreach(field NAME WHERE STATEMENT)

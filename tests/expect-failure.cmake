@@ -1,9 +1,7 @@
-# Runs a command that must fail: its exit status must not be 0 (nor may
-# it run for more than two minutes), and what it writes, CMake's breaking
-# of a long message into indented lines undone, must match the regular
-# expression MESSAGE, in which \n stands for a line end.  With SHEET, the
-# file SHEET is first made as INPUT says, the sheet's input of a row of
-# bad-input.txt, and @SHEET@ in MESSAGE stands for its path.
+# Runs a command that must fail, as expect_failure() says, with the
+# regular expression MESSAGE, in which \n stands for a line end.  With
+# SHEET, the file SHEET is first made as INPUT says, the sheet's input of
+# a row of bad-input.txt, and @SHEET@ in MESSAGE stands for its path.
 #
 #   cmake -DMESSAGE=regex [-DSHEET=file -DINPUT=input]
 #         -P expect-failure.cmake -- command...
@@ -24,6 +22,11 @@ if(DEFINED SHEET)
   elseif(INPUT STREQUAL "@big")
     string(REPEAT "#" 1048576 big)
     file(WRITE "${SHEET}" "${big}\n")
+  elseif(INPUT STREQUAL "@many")
+    file(WRITE "${SHEET}" "")
+    foreach(i RANGE 1 1001)
+      file(APPEND "${SHEET}" "p${i}\n")
+    endforeach()
   elseif(NOT INPUT STREQUAL "@none")
     execute_process(COMMAND sh -c "printf '%b' \"$1\" > \"$2\"" sh "${INPUT}" "${SHEET}"
       RESULT_VARIABLE status)
@@ -34,14 +37,4 @@ if(DEFINED SHEET)
   string(REGEX REPLACE "([][+.*()^$?|\\\\{}])" "\\\\\\1" path "${SHEET}")
   string(REPLACE "@SHEET@" "${path}" message "${message}")
 endif()
-execute_process(COMMAND ${command} TIMEOUT 120
-  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-string(REGEX REPLACE "\n +" " " flat "${output}")
-list(JOIN command " " line)
-if(status STREQUAL "0")
-  message(FATAL_ERROR "'${line}' succeeded, and should have failed:\n${output}")
-endif()
-if(NOT flat MATCHES "${message}")
-  message(FATAL_ERROR "'${line}' failed (${status}), but without the message "
-    "'${message}':\n${output}")
-endif()
+expect_failure("${command}" "${message}")

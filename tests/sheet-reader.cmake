@@ -13,8 +13,9 @@
 # - a queue typed with blanks after its commas, in a sheet and as -D;
 # - exactly the most requests, and a problem's identity that holds its
 #   disk;
-# - a sheet of 100,000 comment lines, read in about a second;
-# - sheets whose file names hold a quote or blanks, and the longest name.
+# - a sheet of 250,000 comment lines, read in about a second;
+# - sheets whose file names hold a quote or blanks, the longest name, and
+#   the most problems.
 #
 #   cmake -DWORK=dir -P sheet-reader.cmake
 
@@ -120,21 +121,22 @@ if(disk_200_ID STREQUAL disk_300_ID)
   message(FATAL_ERROR "a problem on 200 tracks and one on 300 have the same identity ${disk_200_ID}")
 endif()
 
-# 100,000 comment lines, then a problem with a comment of 200 lines
-# above it: read in about a second (two seconds allowed), the statement
-# whole.
-string(REPEAT "# c\n" 100000 comments)
+# 250,000 comment lines, a sheet of almost 1 MB, then a problem with a
+# comment of 200 lines above it: read in about a second, the statement
+# whole.  Ten seconds are allowed, for a machine under load; a reading
+# that copies the rest of the text for each line takes a minute.
+string(REPEAT "# c\n" 250000 comments)
 string(REPEAT "# line\n" 199 statement)
 file(WRITE "${WORK}/long.txt" "${comments}\n${statement}# last\nlong DISK_START=5\n")
 string(TIMESTAMP before "%s")
 disk_sheet_read("${WORK}/long.txt" long)
 string(TIMESTAMP after "%s")
 math(EXPR took "${after} - ${before}")
-if(took GREATER 2)
-  message(FATAL_ERROR "100,000 comment lines took ${took} s to read")
+if(took GREATER 10)
+  message(FATAL_ERROR "250,000 comment lines took ${took} s to read")
 endif()
 expect(long_COUNT 1)
-expect(long_1_WHERE "${WORK}/long.txt:100202: ")
+expect(long_1_WHERE "${WORK}/long.txt:250202: ")
 string(REPEAT "line\n" 199 statement)
 expect(long_1_STATEMENT "${statement}last")
 
@@ -146,3 +148,13 @@ foreach(name "it's \"a\" sheet.txt" "a b.txt")
   expect(odd_1_NAME "${longest}")
   expect(odd_1_WHERE "${WORK}/${name}:1: ")
 endforeach()
+
+# The most problems a sheet holds, 1000.
+set(many "")
+foreach(i RANGE 1 1000)
+  string(APPEND many "p${i}\n")
+endforeach()
+file(WRITE "${WORK}/many.txt" "${many}")
+disk_sheet_read("${WORK}/many.txt" many)
+expect(many_COUNT 1000)
+expect(many_1000_NAME p1000)

@@ -3,17 +3,19 @@
 
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/script-command.cmake")
 
-# Runs command, a list, which must fail: its exit status must not be 0,
-# and what it writes on either output must match the regular expression
-# message.
+# Runs command, a list, which must fail: its exit status must not be 0
+# (nor may it run for more than two minutes), and what it writes on either
+# output, CMake's breaking of a long message into indented lines undone,
+# must match the regular expression message.
 function(expect_failure command message)
-  execute_process(COMMAND ${command}
+  execute_process(COMMAND ${command} TIMEOUT 120
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
   list(JOIN command " " line)
   if(status STREQUAL "0")
     message(FATAL_ERROR "'${line}' succeeded, and should have failed:\n${output}")
   endif()
-  if(NOT output MATCHES "${message}")
+  string(REGEX REPLACE "\n +" " " flat "${output}")
+  if(NOT flat MATCHES "${message}")
     message(FATAL_ERROR "'${line}' failed (${status}), but without the message "
       "'${message}':\n${output}")
   endif()
