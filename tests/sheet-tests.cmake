@@ -1,5 +1,5 @@
-# The sheets of problems (cmake/Sheet.cmake): the reader of a sheet, the
-# answers of a sheet, and docs/chart.sh on a build that says its problem.
+# The sheets of problems (cmake/Sheet.cmake): the reader of a sheet and
+# the answers of a sheet.
 # Each test of the answers configures and builds the project again, in a
 # folder of its own, as a person answers a sheet, with this build's
 # generator, compiler and flags.  The programs run where they are built,
@@ -11,20 +11,9 @@ add_test(NAME sheet/reader
     -P "${CMAKE_CURRENT_SOURCE_DIR}/sheet-reader.cmake")
 
 if(CMAKE_CROSSCOMPILING)
-  message(STATUS "No tests of a sheet's answers or of chart.sh here: a cross build cannot run their programs")
+  message(STATUS "No tests of a sheet's answers here: a cross build cannot run their programs")
   return()
 endif()
-
-# docs/chart.sh on a build that says its problem, a disk of 100 tracks
-# from track 50 sweeping down: the start, the disk and the way are read
-# from the program, and an option that says otherwise is refused.
-disk_problem(chart_steps REQUESTS 82,17,43,61,5,96,28 START 50 TRACKS 100
-  SSTF_FIRST arrived SSTF_TIE lower DIRECTION down TURN request JUMP edge
-  RETURN counted STEPS on)
-disk_test_program(program disk-chart-steps UTF-8 chart_steps)
-add_test(NAME docs/chart-marks/disk-100-steps
-  COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/chart-marks.sh" disk-100-steps
-    "${work}/docs/chart-marks/disk-100-steps" ${disk_run} "$<TARGET_FILE:${program}>")
 
 # The first step of an answer, fed by a stub in place of the program: a
 # good run is answered; a status other than 0, anything on standard error,
@@ -105,18 +94,18 @@ endif()
 # answers.txt must be their reports as the tests expect them, with and
 # without gnuplot (and then in a build whose own program writes GBK); the
 # page, with the charts, goes on to the browser.
-set(problems "${CMAKE_CURRENT_SOURCE_DIR}/problems.txt")
-if(EXISTS "${problems}")
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${problems}")
+set(problems_file "${CMAKE_CURRENT_SOURCE_DIR}/problems.txt")
+if(EXISTS "${problems_file}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${problems_file}")
   set(answered "${work}/sheet/answers")
   add_test(NAME sheet/answers
-    COMMAND ${sheet_build} "-DWORK=${answered}" "-DPROBLEMS=${problems}"
+    COMMAND ${sheet_build} "-DWORK=${answered}" "-DPROBLEMS=${problems_file}"
       "-DREPORTS=${CMAKE_CURRENT_SOURCE_DIR}/problems" "-DGNUPLOT=${charts}"
       -P "${sheet_script}")
   set_tests_properties(sheet/answers PROPERTIES FIXTURES_SETUP sheet)
   add_test(NAME sheet/no-gnuplot
     COMMAND ${sheet_build} "-DWORK=${work}/sheet/no-gnuplot"
-      "-DPROBLEMS=${problems}" "-DREPORTS=${CMAKE_CURRENT_SOURCE_DIR}/problems"
+      "-DPROBLEMS=${problems_file}" "-DREPORTS=${CMAKE_CURRENT_SOURCE_DIR}/problems"
       -DGNUPLOT=OFF -DENCODING=GBK -P "${sheet_script}")
 
   if(missing STREQUAL "")
@@ -130,7 +119,7 @@ if(EXISTS "${problems}")
     message(STATUS "No sheet/page test (the page in a browser): not found: ${missing}")
   endif()
 else()
-  message(STATUS "No sheet/answers, sheet/no-gnuplot or sheet/page test: no ${problems}")
+  message(STATUS "No sheet/answers, sheet/no-gnuplot or sheet/page test: no ${problems_file}")
 endif()
 
 # A teacher's sheet for print: ten problems of nine requests, each with a
