@@ -4,8 +4,8 @@
 # as -D options, with DISK_STEPS=on, and that program is answered as the
 # sheet answers each of its own (sheet-run.cmake).  The answers of the
 # sheet must be theirs, one after another, byte for byte.  And where a
-# problem's statement says "The book gives: FIFO 640, SSTF 236, ...", its
-# answer must give those totals.
+# comment line "# The book gives: FIFO 640, SSTF 236, ..." stands before a
+# problem (after the one before it), its answer must give those totals.
 #
 #   cmake <the build, see sheet-functions.cmake> -DWORK=dir -DSHEET=file
 #         -DSUFFIX=.exe|"" -P sheet-one-at-a-time.cmake
@@ -18,6 +18,19 @@ file(MAKE_DIRECTORY "${WORK}")
 sheet_build(sheet "${WORK}/sheet" answers "-DDISK_SHEET=${SHEET}" -DGNUPLOT=OFF)
 
 disk_sheet_read("${SHEET}" rows)
+# The book's totals of each problem, from the comment before its line.
+file(STRINGS "${SHEET}" lines ENCODING UTF-8)
+set(i 0)
+set(pending "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^# The book gives: ([^.]*)\\.$")
+    set(pending "${CMAKE_MATCH_1}")
+  elseif(NOT line MATCHES "^[ \t]*(#|$)")
+    math(EXPR i "${i} + 1")
+    set(book_${i} "${pending}")
+    set(pending "")
+  endif()
+endforeach()
 set(alone "${WORK}/alone.txt")
 file(WRITE "${alone}" "")
 foreach(i RANGE 1 ${rows_COUNT})
@@ -42,8 +55,8 @@ foreach(i RANGE 1 ${rows_COUNT})
   endif()
   file(READ "${WORK}/${i}/answer.txt" answer)
   file(APPEND "${alone}" "${answer}")
-  if("${rows_${i}_STATEMENT}" MATCHES "The book gives: ([^.\n]*)")
-    string(REPLACE ", " ";" figures "${CMAKE_MATCH_1}")
+  if(NOT "${book_${i}}" STREQUAL "")
+    string(REPLACE ", " ";" figures "${book_${i}}")
     foreach(figure IN LISTS figures)
       if(NOT figure MATCHES "^([A-Z_]+) ([0-9]+)$")
         message(FATAL_ERROR "${rows_${i}_WHERE}'${figure}' is not a policy and its total")
