@@ -1,14 +1,49 @@
-# Writes to OUT the files that follow "--", one after another, as they
-# are.
+# Writes the three files of a sheet's answers into OUT, from the folders
+# of its problems that LIST names, one a line, in the sheet's order:
 #
-#   cmake -DOUT=file -P sheet-join.cmake -- file...
+#   answers.txt     each problem's answer.txt, one after another, as it is
+#   answers.html    the answer page, sheet-page.sh page answers
+#   questions.html  the questions, sheet-page.sh page questions
+#
+# All three are first written to temporaries beside them, and renamed
+# only when all three are whole, so that they are all old or all new; on
+# a failure the temporaries are removed and the old files left.
+#
+#   cmake -DLIST=file -DSHEET=file -DOUT=dir -DSH=sh -DAWK=awk -P sheet-join.cmake
+#
+# SHEET is the facts of the sheet that Sheet.cmake writes.
 
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../tests/transcript-functions.cmake")
-script_command(files)
-file(WRITE "${OUT}.new" "")
-foreach(file IN LISTS files)
-  file(READ "${file}" text)
-  file(APPEND "${OUT}.new" "${text}")
+foreach(var LIST SHEET OUT SH AWK)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "sheet-join: ${var} is not set")
+  endif()
 endforeach()
-file(RENAME "${OUT}.new" "${OUT}")
+set(page "${CMAKE_CURRENT_LIST_DIR}/sheet-page.sh")
+set(files answers.txt answers.html questions.html)
+
+function(clean_up)
+  foreach(file IN LISTS files)
+    file(REMOVE "${OUT}/${file}.new")
+  endforeach()
+endfunction()
+
+file(STRINGS "${LIST}" parts)
+file(WRITE "${OUT}/answers.txt.new" "")
+foreach(part IN LISTS parts)
+  file(READ "${part}/answer.txt" text)
+  file(APPEND "${OUT}/answers.txt.new" "${text}")
+endforeach()
+foreach(kind answers questions)
+  execute_process(COMMAND "${SH}" "${page}" page ${kind} "${LIST}" "${SHEET}"
+      "${OUT}/${kind}.html.new" "${AWK}"
+    RESULT_VARIABLE status ERROR_VARIABLE errors)
+  if(NOT status STREQUAL "0" OR NOT errors STREQUAL "")
+    clean_up()
+    message(FATAL_ERROR "sheet-page.sh could not write ${kind}.html "
+      "(status ${status}):\n${errors}")
+  endif()
+endforeach()
+foreach(file IN LISTS files)
+  file(RENAME "${OUT}/${file}.new" "${OUT}/${file}")
+endforeach()

@@ -5,20 +5,29 @@
 # and the reports of FIFO, SSTF, SCAN and C_SCAN, each with its table of
 # steps and the empty line after it.  Stops, and writes nothing, when the
 # program ends with a status other than 0, writes on standard error
-# (unless an emulator runs it, which may speak there itself), or writes
-# anything but that: a menu missing, a report out of its place.
+# (whether or not an emulator runs it), or writes anything but that: a
+# menu missing, text after the last prompt, or what cmake/report.awk,
+# the reader of the reports, does not read as the statement of the
+# problem and the reports of FIFO, SSTF, SCAN and C_SCAN in turn.
 #
-#   cmake -DNAME=name -DOUT=file -DEMULATED=0|1 -P sheet-run.cmake -- command...
+#   cmake -DPROBLEM=file -DMENU=file -DOUT=file -DAWK=awk -P sheet-run.cmake -- command...
+#
+# PROBLEM is the problem's facts (Sheet.cmake writes them; its line
+# "name<TAB>..." gives the name), MENU the menu and the prompt exactly as
+# the program writes them before each selection.
 
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../tests/transcript-functions.cmake")
 
-foreach(var NAME OUT EMULATED)
+foreach(var PROBLEM MENU OUT AWK)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "sheet-run: ${var} is not set")
   endif()
 endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/script-command.cmake")
 script_command(command)
+file(STRINGS "${PROBLEM}" name LIMIT_COUNT 1 REGEX "^name\t")
+string(REGEX REPLACE "^name\t" "" name "${name}")
+
 get_filename_component(dir "${OUT}" DIRECTORY)
 file(MAKE_DIRECTORY "${dir}")
 file(REMOVE "${OUT}")
@@ -28,55 +37,57 @@ file(WRITE "${input}" "1\n2\n3\n4\n0\n")
 execute_process(COMMAND ${command}
   INPUT_FILE "${input}" OUTPUT_FILE "${output}" ERROR_VARIABLE errors
   RESULT_VARIABLE status TIMEOUT 60)
-
-# The menu and the prompt, as the program writes them before each
-# selection it reads: the tests' own copy, held once.
-file(READ "${transcript_menu}" menu)
+file(READ "${MENU}" menu)
 
 function(refuse why)
-  message(FATAL_ERROR "${NAME}: ${why}\n"
+  message(FATAL_ERROR "${name}: ${why}\n"
     "the program's output is in ${output}")
 endfunction()
 
 if(NOT status STREQUAL "0")
   refuse("the program ended with status ${status}, not 0:\n${errors}")
 endif()
-if(NOT EMULATED AND NOT errors STREQUAL "")
+if(NOT errors STREQUAL "")
   refuse("the program wrote on standard error:\n${errors}")
 endif()
 file(READ "${output}" text)
 string(REPLACE "\r\n" "\n" text "${text}")
 
-# Before each of the five selections a menu and a prompt; before the
-# first menu the problem, and after every menu but the last one report
-# and its empty line; nothing after the last prompt.
+# Before each of the five selections a menu and a prompt, and nothing
+# after the last prompt; what stands between them is the answer.
 set(answer "")
-set(labels - FIFO SSTF SCAN C_SCAN)
-foreach(i RANGE 0 5)
+string(LENGTH "${menu}" length)
+foreach(i RANGE 1 5)
   string(FIND "${text}" "${menu}" at)
-  if(i LESS 5 AND at EQUAL -1)
-    math(EXPR n "${i} + 1")
-    refuse("menu ${n} of 5 is missing")
-  endif()
-  if(i EQUAL 5)
-    if(NOT text STREQUAL "")
-      refuse("the program wrote more after the last prompt")
-    endif()
-    break()
+  if(at EQUAL -1)
+    refuse("menu ${i} of 5 is missing")
   endif()
   string(SUBSTRING "${text}" 0 ${at} piece)
-  string(LENGTH "${menu}" length)
+  string(APPEND answer "${piece}")
   math(EXPR at "${at} + ${length}")
   string(SUBSTRING "${text}" ${at} -1 text)
-  list(GET labels ${i} label)
-  if(i EQUAL 0)
-    if(NOT piece MATCHES "^本程序按以下条件构建：\n.*\n\n$")
-      refuse("the program did not say its problem before the first menu")
-    endif()
-  elseif(NOT piece MATCHES "^最终寻道序列为：[^\n]*\n${label} 寻道总长度为[0-9]+,平均寻道距离为[0-9.]+\n(.*\n)?\n$")
-    refuse("what came after selection ${i} is not ${label}'s report and an empty line:\n${piece}")
-  endif()
-  string(APPEND answer "${piece}")
 endforeach()
-file(WRITE "${OUT}.new" "== ${NAME} ==\n${answer}")
+if(NOT text STREQUAL "")
+  refuse("the program wrote more after the last prompt")
+endif()
+file(WRITE "${OUT}.new" "${answer}")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C
+    "${AWK}" -f "${CMAKE_CURRENT_LIST_DIR}/report.awk" "${OUT}.new"
+  OUTPUT_VARIABLE records ERROR_VARIABLE errors RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  file(REMOVE "${OUT}.new")
+  refuse("cmake/report.awk cannot read what it wrote: ${errors}")
+endif()
+string(REGEX MATCHALL "(^|\n)report\t[A-Z_]+" reports "${records}")
+list(TRANSFORM reports REPLACE "^\n?report\t" "")
+list(JOIN reports " " reports)
+if(NOT records MATCHES "^banner\t")
+  file(REMOVE "${OUT}.new")
+  refuse("the program did not say its problem before the first menu")
+endif()
+if(NOT reports STREQUAL "FIFO SSTF SCAN C_SCAN")
+  file(REMOVE "${OUT}.new")
+  refuse("its reports are '${reports}', not those of FIFO, SSTF, SCAN and C_SCAN in turn")
+endif()
+file(WRITE "${OUT}.new" "== ${name} ==\n${answer}")
 file(RENAME "${OUT}.new" "${OUT}")

@@ -85,15 +85,3 @@ if(WIN32 AND CMAKE_CROSSCOMPILING AND CMAKE_TOOLCHAIN_FILE)
       -P "${CMAKE_CURRENT_SOURCE_DIR}/windows-defaults.cmake" -- ${disk_run})
   set_tests_properties(windows/default-encoding-down PROPERTIES TIMEOUT 600)
 endif()
-
-# Under Wine these tests share the prefix and the server of the others,
-# where they are registered after the others were given them.
-if(disk_wine AND TEST wine/start)
-  get_property(environment TEST wine/stop PROPERTY ENVIRONMENT)
-  foreach(name windows/format-message-fails windows/default-encoding-down)
-    if(TEST ${name})
-      set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine
-        ENVIRONMENT "${environment}")
-    endif()
-  endforeach()
-endif()

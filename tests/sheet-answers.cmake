@@ -1,7 +1,7 @@
 # Answers a sheet as a person does: configures the project in a folder of
 # its own with DISK_SHEET, builds the target answers, and checks what it
 # wrote.  The sheet is the rows of PROBLEMS (a sheet itself) that have
-# DISK_STEPS=on, as they stand there.
+# DISK_STEPS=on, as they stand there, each with its statement.
 #
 # - With REPORTS, a folder of each problem's reports (<name>.txt: what the
 #   program must write for the selections 1, 2, 3, 4 and 0 without its
@@ -10,12 +10,22 @@
 # - With GNUPLOT=OFF the build must say once that the page has no charts,
 #   and the page must have no image and say for each problem why.
 # - Every Chinese text of a table of the page must have its English.
+# - With ENCODING, the build's DISK_ENCODING: the sheet's programs write
+#   UTF-8 whatever the build's own program writes.
+# - The page counts its problems: "1 problem, answered by" or "<n>
+#   problems, each answered by".
+# - With TEXTS, a folder of the pages' texts written by hand, answers.txt
+#   and questions.txt: the text of answers.html and questions.html
+#   (tests/sheet-text.awk) must be theirs, where a line that begins with
+#   "[gnuplot] " stands only with gnuplot and one that begins with
+#   "[no gnuplot] " only without.
 # - With NOTE, a text each problem's part of the page must hold in place
 #   of its chart, and ROUTE, the queue of the one problem: answers.txt
 #   must hold FIFO's route, the queue in its order.
 #
 #   cmake <the build, see sheet-functions.cmake> -DWORK=dir -DPROBLEMS=file
-#         [-DREPORTS=dir] [-DGNUPLOT=path|OFF] [-DNOTE=text -DROUTE=queue]
+#         [-DREPORTS=dir] [-DGNUPLOT=path|OFF] [-DTEXTS=dir] [-DENCODING=e]
+#         [-DNOTE=text -DROUTE=queue]
 #         -P sheet-answers.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -32,16 +42,21 @@ file(WRITE "${sheet}" "")
 file(WRITE "${expected}" "")
 set(count 0)
 foreach(i RANGE 1 ${rows_COUNT})
-  set(name "${rows_${i}_NAME}")
   if(NOT "${rows_${i}_STEPS}" STREQUAL "on")
     continue()
   endif()
+  set(name "${rows_${i}_NAME}")
   set(line "${name}")
   foreach(key REQUESTS START TRACKS ${disk_choice_names})
     if(DEFINED rows_${i}_${key})
       string(APPEND line " DISK_${key}=${rows_${i}_${key}}")
     endif()
   endforeach()
+  # Its statement, the comment lines above it, goes with it.
+  if(NOT "${rows_${i}_STATEMENT}" STREQUAL "")
+    string(REPLACE "\n" "\n# " statement "${rows_${i}_STATEMENT}")
+    file(APPEND "${sheet}" "\n# ${statement}\n")
+  endif()
   file(APPEND "${sheet}" "${line}\n")
   if(DEFINED REPORTS)
     file(READ "${REPORTS}/${name}.txt" reports)
@@ -54,12 +69,15 @@ if(count EQUAL 0)
 endif()
 
 set(options "-DDISK_SHEET=${sheet}")
+if(DEFINED ENCODING)
+  list(APPEND options "-DDISK_ENCODING=${ENCODING}")
+endif()
 if(DEFINED GNUPLOT)
   list(APPEND options "-DGNUPLOT=${GNUPLOT}")
 endif()
 sheet_build(built "${WORK}/build" answers ${options})
 set(answers "${built_DIR}")
-foreach(file answers.txt answers.html)
+foreach(file answers.txt answers.html questions.html)
   if(NOT EXISTS "${answers}/${file}")
     message(FATAL_ERROR "the build wrote no ${answers}/${file}:\n${built}")
   endif()
@@ -96,6 +114,41 @@ if(NOT alone STREQUAL "")
   message(FATAL_ERROR "the page has Chinese with no English beside it, in "
     "${answers}/answers.html:\n${alone}")
 endif()
+if(count EQUAL 1)
+  set(said "1 problem, answered by")
+else()
+  set(said "${count} problems, each answered by")
+endif()
+occurrences(times "${page}" "${said}")
+if(NOT times EQUAL 1)
+  message(FATAL_ERROR "the page of ${count} problems does not say '${said}' "
+    "(${answers}/answers.html)")
+endif()
+
+if(DEFINED TEXTS)
+  if(GNUPLOT STREQUAL "OFF")
+    set(mode "no gnuplot")
+    set(other "gnuplot")
+  else()
+    set(mode "gnuplot")
+    set(other "no gnuplot")
+  endif()
+  foreach(kind answers questions)
+    file(STRINGS "${TEXTS}/${kind}.txt" lines ENCODING UTF-8)
+    set(wanted "")
+    foreach(line IN LISTS lines)
+      if(line MATCHES "^\\[${mode}\\] (.*)$")
+        string(APPEND wanted "${CMAKE_MATCH_1}\n")
+      elseif(NOT line MATCHES "^\\[${other}\\] ")
+        string(APPEND wanted "${line}\n")
+      endif()
+    endforeach()
+    file(WRITE "${WORK}/${kind}-expected.txt" "${wanted}")
+    sheet_page_text("${answers}/${kind}.html" "${WORK}/${kind}-text.txt"
+      "${WORK}/${kind}-expected.txt")
+  endforeach()
+endif()
+
 if(GNUPLOT STREQUAL "OFF")
   set(said "answers.html has no charts: gnuplot was not found")
   occurrences(times "${built}" "${said}")

@@ -38,3 +38,20 @@ function(sheet_build out build target)
     set(${out}_DIR "${build}" PARENT_SCOPE)
   endif()
 endfunction()
+
+# Writes to out the text of the page html (sheet-text.awk), and stops
+# unless it is, byte for byte, the text of the file expected.
+function(sheet_page_text html out expected)
+  find_program(AWK NAMES awk gawk mawk nawk REQUIRED)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C "${AWK}"
+      -f "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/sheet-text.awk" "${html}"
+    OUTPUT_FILE "${out}" RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "sheet-text.awk failed on ${html}")
+  endif()
+  transcript_compare("${expected}" "${out}" same)
+  if(NOT same)
+    message(FATAL_ERROR "the text of ${html} (${out}) is not the one "
+      "written by hand, ${expected}")
+  endif()
+endfunction()

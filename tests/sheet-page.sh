@@ -1,32 +1,41 @@
 #!/bin/sh
-# The answer page of a sheet in a real browser: headless Chromium opens
-# answers.html from the file system and prints it to PDF, and the PDF
-# must show every problem whole.
+# The pages of a sheet in a real browser: headless Chromium opens
+# answers.html and questions.html from the file system and prints each to
+# PDF, and the PDF must show every problem whole.
 #
-# - Every chart was drawn: the page holds one whole PNG for each problem,
-#   and the PDF shows one image of each one's size for each, none on two
-#   pages (an image that a page break cuts is drawn on both; an image that
-#   cannot be shown, as the small icon of a broken image).
-# - Every problem's four totals and averages, as its reports give them,
-#   stand in the row of their policy, in that problem's part of the page.
-# - No table is cut by a page break: each page holds as many beginnings
-#   of each kind of table as ends, from its caption, which a browser
-#   writes once, to its last row (the conditions, from "The program was
-#   built for" to "C-SCAN's return"; the four policies, from "The four
-#   policies" to "circular scan"; the tables of steps, from "from track"
-#   to "average seek length").  The head of a table that a page break
-#   cuts stands on both pages.
+# - Every chart was drawn: answers.html holds one whole PNG for each
+#   problem, and its PDF shows one image of each one's size for each, none
+#   on two pages (an image that a page break cuts is drawn on both; an
+#   image that cannot be shown, as the small icon of a broken image).
+# - With reports-dir, every problem's four totals and averages, as its
+#   reports give them, stand in the row of their policy, in that
+#   problem's part of the answers (from its heading "Problem <n>").
+# - questions.html holds no answer: no figure of a table, no chart.
+# - Neither page shows a local path: the sheet's folder or the build's.
+# - No table is cut by a page break, on either page: each page holds as
+#   many beginnings of each kind of table as ends, from its caption,
+#   which a browser writes once, to its last row (the conditions, from
+#   "The program was built for" to "C-SCAN's return"; the four policies,
+#   from "The four policies" to "circular scan" or "circular look"; the
+#   tables of steps, from "next track" to "average seek length").  The
+#   head of a table that a page break cuts stands on both pages.
+# - Each policy's row is found by its English, LOOK's and C-LOOK's where
+#   the heading of its table of steps says so.
+# - Each PDF has at most most-pages pages ("-": any number).
 #
-# It leaves the PDF, a screenshot and each page of the PDF as a PNG in
+# It leaves the PDFs, a screenshot and each page of the PDFs as PNG in
 # work-dir, for a person to look at.
 #
-# usage: sheet-page.sh work-dir answers.html sheet reports-dir chromium
+# usage: sheet-page.sh work-dir folder sheet reports-dir|- most-pages chromium
+#   folder       where the build wrote answers.html and questions.html
 #   sheet        the sheet that was answered
 #   reports-dir  each problem's reports, <name>.txt
 # Needs pdfimages, pdftotext and pdftoppm (poppler-utils).
 
 set -u
-work=$1 html=$2 sheet=$3 reports=$4 chromium=$5
+here=$(cd "$(dirname "$0")" && pwd)
+work=$1 folder=$2 sheet=$3 reports=$4 most=$5 chromium=$6
+html=$folder/answers.html
 rm -rf "$work" && mkdir -p "$work/home" "$work/profile" || exit 1
 failed=0
 fail() {
@@ -34,8 +43,7 @@ fail() {
 	failed=1
 }
 
-names=$(awk '!/^[ \t]*(#|$)/ { print $1 }' "$sheet")
-problems=$(echo "$names" | wc -l | tr -d ' ')
+problems=$(awk '!/^[ \t]*(#|$)/ { n++ } END { print n + 0 }' "$sheet")
 
 # Chromium, with a profile of its own and nothing fetched; its sandbox
 # cannot start as root.
@@ -47,17 +55,23 @@ browse() {
 	HOME=$work/home XDG_CONFIG_HOME=$work/home XDG_CACHE_HOME=$work/home \
 	    "$chromium" "$@" >>"$work/chromium.log" 2>&1
 }
-url=file://$(cd "$(dirname "$html")" && pwd)/$(basename "$html")
-browse --print-to-pdf="$work/answers.pdf" --no-pdf-header-footer "$url"
+# print kind: kind.html printed to kind.pdf, its text in kind-text.txt
+# and its pages as PNG.
+print() {
+	url=file://$(cd "$folder" && pwd)/$1.html
+	browse --print-to-pdf="$work/$1.pdf" --no-pdf-header-footer "$url"
+	if [ ! -s "$work/$1.pdf" ]; then
+		echo "sheet-page: Chromium printed no PDF of $url:"
+		sed 's/^/| /' "$work/chromium.log"
+		exit 1
+	fi
+	pdftoppm -png -r 40 "$work/$1.pdf" "$work/$1-page" &&
+	    pdftotext -layout "$work/$1.pdf" "$work/$1-text.txt" || exit 1
+}
+print answers
+print questions
 browse --screenshot="$work/screenshot.png" --window-size=1000,3000 \
-    --hide-scrollbars "$url"
-if [ ! -s "$work/answers.pdf" ]; then
-	echo "sheet-page: Chromium printed no PDF of $url:"
-	sed 's/^/| /' "$work/chromium.log"
-	exit 1
-fi
-pdftoppm -png -r 40 "$work/answers.pdf" "$work/page"
-pdftotext -layout "$work/answers.pdf" "$work/answers-text.txt"
+    --hide-scrollbars "file://$(cd "$folder" && pwd)/answers.html"
 
 # Every chart drawn, once: each a whole PNG, from its signature to its
 # last chunk, IEND.
@@ -91,66 +105,98 @@ if ! cmp -s "$work/chart-sizes.txt" "$work/printed-sizes.txt"; then
 fi
 
 # The totals and averages, in the part of each problem.
-for name in $names; do
-	awk -v name="$name" '
-	/Problem / { inside = $NF == name }
-	inside { gsub(/[ \t\f]+/, " "); print }' "$work/answers-text.txt" >"$work/part-$name.txt"
-	if [ ! -s "$work/part-$name.txt" ]; then
-		fail "the PDF has no part of the problem $name"
-		continue
-	fi
-	LC_ALL=C awk -f "$(dirname "$0")/../cmake/report.awk" "$reports/$name.txt" >"$work/records-$name.txt" ||
-		fail "$reports/$name.txt cannot be read as reports"
-	awk -F '\t' '$1 == "report" { print $2, $4, $5 }' "$work/records-$name.txt" >"$work/figures-$name.txt"
-	[ "$(wc -l <"$work/figures-$name.txt")" -eq 4 ] ||
-		fail "$reports/$name.txt does not hold four totals lines"
-	while read -r label total average; do
-		case $label in
-		FIFO) english="first in, first out" ;;
-		SSTF) english="shortest seek time first" ;;
-		SCAN) english="scan, the elevator" ;;
-		C_SCAN) english="circular scan" ;;
-		esac
-		grep -qF -e "$english $total $average" "$work/part-$name.txt" ||
-			fail "$name: the PDF lacks $label's total $total and average $average in its row ('$english $total $average')"
-	done <"$work/figures-$name.txt"
-done
-
-# Each table whole on its page.
-awk -v out="$work/pages.txt" '
-BEGIN {
-	n = split("The program was built for|C-SCAN'\''s return|The four policies|circular scan|from track|average seek length", mark, "|")
-	page = 1
-}
-function count(text,   k, at) {
-	for (k = 1; k <= n; k++) {
-		at = text
-		while ((i = index(at, mark[k])) > 0) {
-			seen[page, k]++
-			at = substr(at, i + length(mark[k]))
-		}
-	}
-}
-{
-	line = $0
-	while ((f = index(line, "\f")) > 0) {
-		count(substr(line, 1, f - 1))
-		line = substr(line, f + 1)
-		page++
-	}
-	count(line)
-}
-END {
-	for (p = 1; p <= page; p++)
-		for (k = 1; k <= n; k += 2)
-			if (seen[p, k] + 0 != seen[p, k + 1] + 0)
-				printf "page %d holds %d of \"%s\" and %d of \"%s\"\n", p, seen[p, k], mark[k], seen[p, k + 1], mark[k + 1]
-}' "$work/answers-text.txt" >"$work/cut.txt"
-if [ -s "$work/cut.txt" ]; then
-	fail "a table is cut by a page break (the beginnings and the ends of its kind differ on a page):"
-	sed 's/^/| /' "$work/cut.txt"
+if [ "$reports" != - ]; then
+	k=0
+	awk '!/^[ \t]*(#|$)/ { print $1 }' "$sheet" >"$work/names.txt"
+	while IFS= read -r name; do
+		k=$((k + 1))
+		awk -v k="$k" '
+		/Problem [0-9]+$/ { inside = $NF == k }
+		inside { gsub(/[ \t\f]+/, " "); print }' "$work/answers-text.txt" >"$work/part-$k.txt"
+		if [ ! -s "$work/part-$k.txt" ]; then
+			fail "the PDF has no part of problem $k, $name"
+			continue
+		fi
+		LC_ALL=C awk -f "$here/../cmake/report.awk" "$reports/$name.txt" >"$work/records-$k.txt" ||
+			fail "cmake/report.awk cannot read $reports/$name.txt"
+		# Each policy as its row names it: SCAN and C_SCAN as LOOK and
+		# C-LOOK where the heading of the step table says so.
+		awk -F '\t' '
+		$1 == "report" { policy[++n] = $2; figures[n] = $4 " " $5 }
+		$1 == "heading" && $3 ~ /^C-LOOK，/ { policy[n] = "C-LOOK" }
+		$1 == "heading" && $3 ~ /^LOOK，/ { policy[n] = "LOOK" }
+		END { for (i = 1; i <= n; i++) print policy[i], figures[i] }' "$work/records-$k.txt" >"$work/figures-$k.txt"
+		[ "$(wc -l <"$work/figures-$k.txt")" -eq 4 ] ||
+			fail "$reports/$name.txt does not hold four totals lines"
+		while read -r label total average; do
+			case $label in
+			FIFO) english="first in, first out" ;;
+			SSTF) english="shortest seek time first" ;;
+			SCAN) english="scan, the elevator" ;;
+			C_SCAN) english="circular scan" ;;
+			LOOK) english="look, the elevator turning at the last request" ;;
+			C-LOOK) english="circular look, from the last request to the farthest one" ;;
+			esac
+			grep -qF -e "$english $total $average" "$work/part-$k.txt" ||
+				fail "$name: the PDF lacks $label's total $total and average $average in its row ('$english $total $average')"
+		done <"$work/figures-$k.txt"
+	done <"$work/names.txt"
 fi
 
-echo "sheet-page: the PDF, a screenshot and the pages as PNG are in $work"
+# No local path on the pages: neither the sheet's folder nor the build's.
+for kind in answers questions; do
+	for path in "$(cd "$(dirname "$sheet")" && pwd)" "$(cd "$folder" && pwd)"; do
+		grep -qF -e "$path" "$folder/$kind.html" "$work/$kind-text.txt" &&
+			fail "$kind.html shows the local path $path"
+	done
+done
+
+# The questions hold no answer: no figure in a table, no chart.
+grep -q -e '<td class="number">' -e '<img ' "$folder/questions.html" &&
+	fail "questions.html holds an answer: a figure in a table or a chart"
+
+# Each table whole on its page, and the pages at most most-pages.
+for kind in answers questions; do
+	awk '
+	BEGIN {
+		n = split("The program was built for|C-SCAN'\''s return|The four policies|circular |next track|average seek length", mark, "|")
+		page = 1
+	}
+	function count(text,   k, at) {
+		for (k = 1; k <= n; k++) {
+			at = text
+			while ((i = index(at, mark[k])) > 0) {
+				seen[page, k]++
+				at = substr(at, i + length(mark[k]))
+			}
+		}
+	}
+	{
+		line = $0
+		while ((f = index(line, "\f")) > 0) {
+			count(substr(line, 1, f - 1))
+			line = substr(line, f + 1)
+			page++
+		}
+		count(line)
+	}
+	END {
+		for (p = 1; p <= page; p++)
+			for (k = 1; k <= n; k += 2)
+				if (seen[p, k] + 0 != seen[p, k + 1] + 0)
+					printf "page %d holds %d of \"%s\" and %d of \"%s\"\n", p, seen[p, k], mark[k], seen[p, k + 1], mark[k + 1]
+	}' "$work/$kind-text.txt" >"$work/$kind-cut.txt"
+	if [ -s "$work/$kind-cut.txt" ]; then
+		fail "a table of $kind.html is cut by a page break (the beginnings and the ends of its kind differ on a page):"
+		sed 's/^/| /' "$work/$kind-cut.txt"
+	fi
+	pages=$(awk '{ n += gsub(/\f/, "") } END { print n }' "$work/$kind-text.txt")
+	if [ "$most" != - ] && [ "$pages" -gt "$most" ]; then
+		fail "$kind.html of $problems problems prints on $pages pages, more than $most"
+	fi
+	echo "sheet-page: $kind.html: $problems problems on $pages pages"
+done
+
+echo "sheet-page: the PDFs, a screenshot and the pages as PNG are in $work"
 [ $failed -eq 0 ] && echo "sheet-page: $problems problems, every chart and table whole"
 exit $failed

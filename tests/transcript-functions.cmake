@@ -1,27 +1,7 @@
 # Functions of the transcript tests, for the cmake -P scripts that include
 # this file.
 
-# Sets out to the words that follow "-P script --" on cmake's command line
-# (after "--" cmake reads none of them itself): the command that runs the
-# program, with any emulator in front, as a list.
-function(script_command out)
-  set(words "")
-  set(found FALSE)
-  math(EXPR last "${CMAKE_ARGC} - 1")
-  foreach(i RANGE 1 ${last})
-    if(found)
-      # A word's ; stays in the word.
-      string(REPLACE ";" "\\;" word "${CMAKE_ARGV${i}}")
-      list(APPEND words "${word}")
-    elseif(CMAKE_ARGV${i} STREQUAL "--")
-      set(found TRUE)
-    endif()
-  endforeach()
-  if(words STREQUAL "")
-    message(FATAL_ERROR "no command after '--'")
-  endif()
-  set(${out} "${words}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/script-command.cmake")
 
 # Runs command, a list, which must fail: its exit status must not be 0
 # (nor may it run for more than two minutes), and what it writes on either

@@ -1,0 +1,42 @@
+# A sheet of 1,000 problems configured, not built: no command of its
+# answers may be longer than cmd.exe takes (8,191 characters), as the
+# step that writes the pages reads the problems' folders from a file.
+# Looks at every command line that runs a step of the sheet, in the
+# generated files of Ninja (COMMAND = …) and of make (a line of a recipe,
+# after a tab).
+#
+#   cmake <the build, see sheet-functions.cmake> -DWORK=dir -P sheet-many.cmake
+
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+set(sheet "")
+foreach(i RANGE 1 1000)
+  math(EXPR start "${i} % 200")
+  string(APPEND sheet "problem-number-${i} DISK_START=${start}\n")
+endforeach()
+file(WRITE "${WORK}/sheet.txt" "${sheet}")
+execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${WORK}/build"
+    -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${COMPILER}" -DBUILD_TESTING=OFF
+    "-DDISK_SHEET=${WORK}/sheet.txt" -DGNUPLOT=OFF
+  RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the configure step of 1,000 problems failed:\n${said}")
+endif()
+file(GLOB_RECURSE generated "${WORK}/build/*.ninja" "${WORK}/build/*.make")
+set(steps 0)
+foreach(file IN LISTS generated)
+  file(STRINGS "${file}" lines REGEX "^(  COMMAND = |\t).*sheet-(join|page|run)")
+  foreach(line IN LISTS lines)
+    math(EXPR steps "${steps} + 1")
+    string(LENGTH "${line}" length)
+    if(length GREATER 8191)
+      message(FATAL_ERROR "${file} runs a step of the sheet in a line of "
+        "${length} characters, more than cmd.exe takes")
+    endif()
+  endforeach()
+endforeach()
+if(steps LESS 1000)
+  message(FATAL_ERROR "found ${steps} lines that run a step of the sheet in "
+    "${WORK}/build, fewer than its 1,000 problems")
+endif()
