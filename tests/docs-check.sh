@@ -23,6 +23,10 @@
 #   averages ("t / n = a.bb"), the same command lines (an indented line
 #   that starts with cmake, g++, cl, sh, python3 or printf) and the same
 #   console figure between "<!-- figure -->" and "<!-- /figure -->".
+# - That figure block of each README is one whole report of the program
+#   built with its steps shown (-f): read by cmake/report.awk, its report,
+#   heading, steps and head-movement figure are that program's records
+#   of the same policy, line for line.
 # - Every sum and every average on a page is right, the average rounded
 #   half up.
 # - Every textbook figure written beside its exact fraction is that
@@ -36,11 +40,14 @@
 # - Every link from one page to a file of the project leads to a file
 #   that exists, and to a heading of it where it names one.
 #
-# usage: tests/docs-check.sh [-p page=copy]... [-s svg] start work-dir command...
+# usage: tests/docs-check.sh [-p page=copy]... [-s svg] [-f program] start work-dir command...
 #   -p  check copy in place of page (a path from the top of the tree, such
 #       as README.md or docs/options.md); links are still followed from
 #       the page's own place
 #   -s  the chart to check, by default docs/head-movement.svg
+#   -f  the program whose report the READMEs show as their figure (a
+#       UTF-8 build with DISK_STEPS=on), run as command's last word is;
+#       without it only tests/problems/ vouch for the figure
 #   command  runs the program (a UTF-8 build), with any emulator in front
 # CMAKE names cmake, which shows a difference (by default the cmake on PATH)
 # the way every test of the project shows one.
@@ -54,7 +61,8 @@ helpers=$top/tests
 pages="README.md README.zh-CN.md docs/options.md docs/options.zh-CN.md docs/sheet.md docs/sheet.zh-CN.md"
 copies=
 svg=$top/docs/head-movement.svg
-while getopts p:s: option; do
+figure_program=
+while getopts p:s:f: option; do
 	case $option in
 	p)
 		case " $pages " in
@@ -64,6 +72,7 @@ while getopts p:s: option; do
 		copies="$copies
 $OPTARG" ;;
 	s) svg=$OPTARG ;;
+	f) figure_program=$OPTARG ;;
 	*) exit 2 ;;
 	esac
 done
@@ -131,6 +140,51 @@ $1 != "report" { next }
 	printf "| %s | %s | %d | %s |\n\n", $2, order, $4, $5 >>both
 	printf "    %s = %d\n    %d / %d = %s\n\n", steps, $4, $4, requests, $5 >>both
 }' "$work/records.txt"
+
+# The figure block of each README as report.awk reads it, against the
+# records of the same policy from the program with its steps shown, run
+# with command's emulator (all its words but the last) in front.
+if [ -n "$figure_program" ]; then
+	(
+		n=$# i=0
+		for word do
+			i=$((i + 1))
+			[ $i -gt 1 ] || set --
+			if [ $i -lt "$n" ]; then
+				set -- "$@" "$word"
+			else
+				set -- "$@" "$figure_program"
+			fi
+		done
+		printf '1\n2\n3\n4\n0\n' | "$@" >"$work/figure-output.txt"
+	) || { echo "check: the program with its steps failed"; exit 1; }
+	LC_ALL=C awk -f "$top/cmake/report.awk" "$work/figure-output.txt" \
+	    >"$work/figure-records.txt"
+	for page in README.md README.zh-CN.md; do
+		LC_ALL=C awk '
+		/^<!-- figure -->$/ { inside = 1; next }
+		/^<!-- \/figure -->$/ { inside = 0 }
+		inside && sub(/^    /, "")' "$(file "$page")" >"$work/figure-page.txt"
+		if ! LC_ALL=C awk -f "$top/cmake/report.awk" "$work/figure-page.txt" \
+		    >"$work/figure-page-records.txt" 2>"$work/figure-error.txt" ||
+		    ! policy=$(LC_ALL=C awk -F '\t' '$1 == "figure" { print $2; exit }' \
+		    "$work/figure-page-records.txt") || [ -z "$policy" ]; then
+			echo "the figure on $page is not a report with its figure:"
+			sed 's/^/| /' "$work/figure-error.txt"
+			failed=1
+			continue
+		fi
+		policy=$policy LC_ALL=C awk -F '\t' '$2 == ENVIRON["policy"]' \
+		    "$work/figure-records.txt" >"$work/figure-wanted.txt"
+		if ! cmp -s "$work/figure-wanted.txt" "$work/figure-page-records.txt"; then
+			echo "the figure on $page is not the program's report of $policy:"
+			compare "$work/figure-wanted.txt" "$work/figure-page-records.txt" || :
+			failed=1
+		fi
+	done
+else
+	echo "check: no program with its steps, so the figure is not run"
+fi
 
 # What the chart must show, from its data.
 LC_ALL=C awk '

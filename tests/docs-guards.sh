@@ -3,19 +3,21 @@
 # figure called rounded where it is cut off among them), a page that does
 # not pair with its twin section by section (a figure, a command or the
 # console figure on one page alone, a figure in another section, a
-# heading missing), output quoted that no problem's reports hold, a table
+# heading missing), a console figure that is not the program's, output
+# quoted that no problem's reports hold, a table
 # row with a cell too many, a preset that does not exist, a broken link,
 # and a chart that does not show the program's figures; and it must not
 # mind which gnuplot release drew the chart.  Each case runs
 # tests/docs-check.sh on a changed copy of one page or of the chart, and
 # the check must fail for the case's own reason.
 #
-# usage: docs-guards.sh start work-dir command...
+# usage: docs-guards.sh figure-program start work-dir command...
+#   figure-program  docs-check.sh's -f: the program of the READMEs' figure
 
 set -u
 top=$(cd "$(dirname "$0")/.." && pwd)
-start=$1 work=$2
-shift 2
+figure=$1 start=$2 work=$3
+shift 3
 rm -rf "$work" && mkdir -p "$work" || exit 1
 failed=0
 
@@ -41,7 +43,7 @@ expect() {
 	else
 		option=-p value=$page=$work/$name
 	fi
-	sh "$top/tests/docs-check.sh" "$option" "$value" "$start" \
+	sh "$top/tests/docs-check.sh" "$option" "$value" -f "$figure" "$start" \
 	    "$work/check-$name" "$@" >"$work/$name.log" 2>&1
 	status=$?
 	if { [ "$want" = pass ] && [ $status -ne 0 ]; } ||
@@ -76,6 +78,7 @@ zh-option.md	docs/options.zh-CN.md	the terms add up to 198	0,/4 + 8 + 16 + 34 + 
 en-unpaired.md	docs/options.md	only in docs/options.md	0,/^    358 \/ 9 = 39.78$/s//&\n    100 + 58 = 158/
 zh-other-section.md	README.zh-CN.md	only in README.zh-CN.md	0,/^    498 \/ 9 = 55.33$/s//&\n    640 \/ 8 = 80.00/
 zh-figure.md	README.zh-CN.md	figure 1	/^<!-- figure -->$/,/^<!-- \/figure -->$/s/^    ..*$/& x/
+en-figure.md	README.md	the figure on README.md is not the program's	/^<!-- figure -->$/,/^<!-- \/figure -->$/s/+\.\.\.\./+----/
 zh-heading.md	docs/sheet.zh-CN.md	heading 2	/^## 打印$/d
 zh-command.md	docs/sheet.zh-CN.md	--target answers -j 4	s/--target answers -j 4/--target answers/
 en-quote.md	docs/options.md	no problem's reports	0,/^    C_SCAN 寻道总长度为358,/s//    C_SCAN 寻道总长度为359,/

@@ -1,17 +1,23 @@
 # Family docs: the teaching pages and the chart script against the
 # program.  docs/page: the pages and their chart agree with the built-in
-# problem's reports (tests/docs-check.sh); docs/guards: that check catches a
+# problem's reports, and the READMEs' console figure with the program of
+# the row steps (tests/docs-check.sh); docs/guards: that check catches a
 # wrong figure.  docs/chart-marks/<row>: docs/chart.sh on the program of a
 # row of problems.txt puts the turn and the jump where the head turns and
 # jumps, on a disk of its size, and refuses options that misname the
 # build (chart-marks.sh holds what each row must give, worked by hand).
 
 if(DEFINED builtin_utf8)
+  # The READMEs' console figure is the report of the row steps.
+  disk_test_row(i steps)
+  disk_test_program(figure_program steps UTF-8 disk_row_${i})
   add_test(NAME docs/page
-    COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/docs-check.sh" "${DISK_BUILTIN_START}"
+    COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/docs-check.sh"
+      -f "$<TARGET_FILE:${figure_program}>" "${DISK_BUILTIN_START}"
       "${work}/docs/page" ${disk_run} "$<TARGET_FILE:${builtin_utf8}>")
   add_test(NAME docs/guards
     COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/docs-guards.sh"
+      "$<TARGET_FILE:${figure_program}>"
       "${DISK_BUILTIN_START}" "${work}/docs/guards"
       ${disk_run} "$<TARGET_FILE:${builtin_utf8}>")
 endif()
