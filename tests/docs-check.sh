@@ -251,36 +251,43 @@ else
 	echo "check: no gnuplot, so the chart is not drawn again"
 fi
 
+# Awk functions for the checks below: holds() is whether the lines
+# text[1..lines] hold the lines block[1..size] as whole consecutive lines;
+# check(head, lead) prints head and the block, each line after lead, and
+# sets missing, where they do not, and empties the block.
+holds='
+function holds(   i, k, ok) {
+	for (i = 1; i + size - 1 <= lines; i++) {
+		ok = 1
+		for (k = 1; k <= size && ok; k++)
+			ok = text[i + k - 1] == block[k]
+		if (ok)
+			return 1
+	}
+	return 0
+}
+function check(head, lead,   k) {
+	if (size > 0 && !holds()) {
+		print head
+		for (k = 1; k <= size; k++)
+			print lead block[k]
+		missing = 1
+	}
+	size = 0
+}'
+
 # find_blocks blocks page: prints each block of the file blocks that the
 # page does not hold as whole consecutive lines; fails when there is one.
 find_blocks() {
-	page=$2 text=$(file "$2") LC_ALL=C awk '
+	page=$2 text=$(file "$2") LC_ALL=C awk "$holds"'
 	BEGIN {
 		page = ENVIRON["page"]
 		while ((getline line <ENVIRON["text"]) > 0)
 			text[++lines] = line
 	}
-	function check(   i, k, ok) {
-		if (size == 0)
-			return
-		for (i = 1; i + size - 1 <= lines; i++) {
-			ok = 1
-			for (k = 1; k <= size && ok; k++)
-				ok = text[i + k - 1] == block[k]
-			if (ok) {
-				size = 0
-				return
-			}
-		}
-		print page " lacks:"
-		for (k = 1; k <= size; k++)
-			print "| " block[k]
-		size = 0
-		missing = 1
-	}
-	$0 == "" { check(); next }
+	$0 == "" { check(page " lacks:", "| "); next }
 	{ block[++size] = $0 }
-	END { check(); exit missing }' "$1"
+	END { check(page " lacks:", "| "); exit missing }' "$1"
 }
 find_blocks "$work/both.txt" README.md || failed=1
 find_blocks "$work/both.txt" README.zh-CN.md || failed=1
@@ -439,7 +446,7 @@ quotes() {
 	for reports in "$top"/tests/problems/*.txt; do
 		printf '%s\n' "$reports"
 	done >"$work/reports.txt"
-	LC_ALL=C awk '
+	LC_ALL=C awk "$holds"'
 	BEGIN {
 		list = ENVIRON["work"] "/reports.txt"
 		while ((getline name <list) > 0)
@@ -447,32 +454,15 @@ quotes() {
 				text[++lines] = line
 		text[++lines] = ""
 	}
-	function check(   i, k, ok) {
-		if (size == 0)
-			return
-		for (i = 1; i + size - 1 <= lines; i++) {
-			ok = 1
-			for (k = 1; k <= size && ok; k++)
-				ok = text[i + k - 1] == quote[k]
-			if (ok) {
-				size = 0
-				return
-			}
-		}
-		print first ":"
-		for (k = 1; k <= size; k++)
-			print "    " quote[k]
-		size = 0
-	}
 	/^    (最终寻道序列为：|本程序按以下条件构建：)/ {
-		check()
+		check(first ":", "    ")
 		first = FNR
-		quote[++size] = substr($0, 5)
+		block[++size] = substr($0, 5)
 		next
 	}
-	size && /^    / { quote[++size] = substr($0, 5); next }
-	{ check() }
-	END { check() }' "$1"
+	size && /^    / { block[++size] = substr($0, 5); next }
+	{ check(first ":", "    ") }
+	END { check(first ":", "    ") }' "$1"
 }
 # The rows of a table whose cells are not as many as its head's: a "|" in
 # a cell that is not written "\|" splits it.
