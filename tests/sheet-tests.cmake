@@ -103,10 +103,16 @@ if(EXISTS "${problems_file}")
       "-DREPORTS=${CMAKE_CURRENT_SOURCE_DIR}/problems" "-DGNUPLOT=${charts}"
       -P "${sheet_script}")
   set_tests_properties(sheet/answers PROPERTIES FIXTURES_SETUP sheet)
+  # In a build whose own program writes GBK, where the compiler can.
+  disk_charset_flags(flags GBK)
+  set(encoding "")
+  if(DEFINED flags)
+    set(encoding -DENCODING=GBK)
+  endif()
   add_test(NAME sheet/no-gnuplot
     COMMAND ${sheet_build} "-DWORK=${work}/sheet/no-gnuplot"
       "-DPROBLEMS=${problems_file}" "-DREPORTS=${CMAKE_CURRENT_SOURCE_DIR}/problems"
-      -DGNUPLOT=OFF -DENCODING=GBK -P "${sheet_script}")
+      -DGNUPLOT=OFF ${encoding} -P "${sheet_script}")
 
   if(missing STREQUAL "")
     add_test(NAME sheet/page

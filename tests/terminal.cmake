@@ -4,8 +4,11 @@
 # a long session read from a file and written to the console; and the
 # console's other paths (standard input from NUL or from the console's
 # output, standard error to a file, Ctrl+Z, a line longer than the
-# reader's buffer), with keys typed ahead at the console by type-keys.exe.
-# Where tmux or Wine is missing, none.
+# reader's buffer), with keys typed ahead at the console by type-keys.exe;
+# and a build that shows its steps, whose table and head-movement figure
+# must stand on the console column for column.
+# Natively, in a UTF-8 build, the build that shows its steps in a real
+# terminal too.  Where tmux is missing, none.
 
 find_program(TMUX tmux)
 if(TMUX AND disk_wine)
@@ -34,10 +37,27 @@ if(TMUX AND disk_wine)
     set_tests_properties(terminal/wine/plain PROPERTIES
       FIXTURES_REQUIRED plain/build)
   endif()
+  disk_test_row(i steps)
+  disk_test_program(steps steps "${DISK_ENCODING}" disk_row_${i})
+  add_test(NAME terminal/wine/steps
+    COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/terminal.sh"
+      -s "${work}/wine-terminal/steps" "${sessions}" "${problems}/steps.txt"
+      ${disk_run} "$<TARGET_FILE:${steps}>")
   set_tests_properties(terminal/wine/disk-scheduling terminal/wine/long-session
-    PROPERTIES ENVIRONMENT "CMAKE=${CMAKE_COMMAND}")
+    terminal/wine/steps PROPERTIES ENVIRONMENT "CMAKE=${CMAKE_COMMAND}")
   if(TEST terminal/wine/plain)
     set_tests_properties(terminal/wine/plain PROPERTIES
       ENVIRONMENT "CMAKE=${CMAKE_COMMAND}")
   endif()
+endif()
+
+# Natively, the build that shows its steps in a UTF-8 terminal.
+if(TMUX AND NOT disk_wine AND NOT CMAKE_CROSSCOMPILING AND DISK_ENCODING STREQUAL "UTF-8")
+  disk_test_row(i steps)
+  disk_test_program(steps steps UTF-8 disk_row_${i})
+  add_test(NAME terminal/steps
+    COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/terminal.sh"
+      -s "${work}/terminal/steps" "${sessions}" "${problems}/steps.txt"
+      "$<TARGET_FILE:${steps}>")
+  set_tests_properties(terminal/steps PROPERTIES ENVIRONMENT "CMAKE=${CMAKE_COMMAND}")
 endif()

@@ -13,7 +13,13 @@
 # holds, to the terminal: it must end with status 0 and the prompt on the
 # screen's last line.
 #
-# usage: terminal.sh [-l] work-dir sessions-dir reports command...
+# With -s, the program is a build that shows its steps: it types 4 and
+# Enter, and the screen must show C_SCAN's report, its table of steps and
+# its head-movement figure line for line as the reports give them, every
+# column where it belongs (a Chinese character taking two), and no line of
+# the figure wider than 80 columns.
+#
+# usage: terminal.sh [-l | -s] work-dir sessions-dir reports command...
 # reports is the file of the problem's reports.  The command, with any
 # emulator in front, runs the program.  CMAKE names cmake.
 
@@ -21,8 +27,11 @@ set -u
 . "$(dirname "$0")/helpers.sh"
 . "$helpers/tmux.sh"
 tmux_label=terminal
-long=false
-[ "$1" = -l ] && { long=true; shift; }
+long=false steps=false
+case $1 in
+-l) long=true && shift ;;
+-s) steps=true && shift ;;
+esac
 work=$1 cases=$2 reports=$3
 shift 3
 rm -rf "$work" && mkdir -p "$work" || exit 1
@@ -98,6 +107,32 @@ if [ -n "$input" ]; then
 fi
 
 wait_for "$prompt" 1 || fail "no prompt on the screen"
+
+if $steps; then
+	# The report as the screen keeps it: without the blanks that end a
+	# line, and without the empty line that follows it.
+	printf '{C_SCAN}' >"$work/cscan-template.txt"
+	convert "$work/cscan-template.txt" "$work/cscan.txt" UTF-8 LF "$reports" ||
+	    exit 1
+	sed -e 's/ *$//' -e '/^$/d' "$work/cscan.txt" >"$work/expected.txt"
+	tmux_ send-keys -t disk 4 Enter
+	wait_for "${prompt}4" 1 || fail "the typed 4 is not echoed after the prompt"
+	wait_for "$prompt" 1 || fail "no new prompt after the report"
+	tmux_ capture-pane -p -S - -t disk >"$screen"
+	awk '/^最终寻道序列为：/ { on = 1 } on && /^$/ { exit } on' "$screen" \
+	    >"$work/shown.txt"
+	compare "$work/expected.txt" "$work/shown.txt" >&2 ||
+		fail "the screen does not show C_SCAN's report, steps and figure as they are"
+	LC_ALL=C awk '/^磁头移动轨迹/ { on = 1; next } on && length > 80 { bad = 1 }
+	    END { exit bad }' "$work/shown.txt" ||
+		fail "a line of the figure is wider than 80 columns"
+	tmux_ send-keys -t disk 0 Enter
+	ended "on 0"
+	tmux_ kill-server
+	echo "terminal: ok"
+	exit 0
+fi
+
 grep -v '^$' "$screen" | head -n 9 >"$work/shown.txt"
 compare "$work/menu.txt" "$work/shown.txt" >&2 ||
 	fail "the screen does not begin with the menu and the prompt"
