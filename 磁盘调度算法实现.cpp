@@ -181,10 +181,11 @@ static int length;
 static float ava;
 
 /*
- * The words for the choices of the build, as the program states its
- * problem before the first menu (DISK_STEPS on); the Windows zip's
- * README.txt is written with the same words, read from these lines.  The
- * edges' phrases follow the edge's track.
+ * The words for the choices of the build, and the label of the line that
+ * gives each choice, as the program states its problem before the first
+ * menu (DISK_STEPS on); the Windows zip's README.txt is written with the
+ * same words, read from these lines.  The edges' phrases follow the
+ * edge's track.
  */
 static const char PHRASE_UP[] = "磁道号增大的方向";
 static const char PHRASE_DOWN[] = "磁道号减小的方向";
@@ -199,6 +200,12 @@ static const char PHRASE_JUMP_REQUEST[] = "另一侧最远的请求";
 static const char PHRASE_JUMP_EDGE[] = " 号磁道（磁盘另一端）";
 static const char PHRASE_COUNTED[] = "计入寻道总长度";
 static const char PHRASE_UNCOUNTED[] = "不计入寻道总长度";
+static const char PHRASE_LABEL_DIRECTION[] = "磁头移动方向：";
+static const char PHRASE_LABEL_SSTF_FIRST[] = "SSTF 首先访问：";
+static const char PHRASE_LABEL_SSTF_TIE[] = "SSTF 距离相等时：";
+static const char PHRASE_LABEL_TURN[] = "SCAN 折返、C-SCAN 返回处：";
+static const char PHRASE_LABEL_JUMP[] = "C-SCAN 跳到：";
+static const char PHRASE_LABEL_RETURN[] = "C-SCAN 的返回：";
 
 static void start_run(void);
 static int distance(int from, int to);
@@ -976,25 +983,31 @@ put_problem(void)
 	}
 	put_text("\n磁头起始磁道：");
 	put_number(START, 0);
-	put_text("\n磁头移动方向：");
+	put_text("\n");
+	put_text(PHRASE_LABEL_DIRECTION);
 	put_text(direction_text());
-	put_text("\nSSTF 首先访问：");
+	put_text("\n");
+	put_text(PHRASE_LABEL_SSTF_FIRST);
 	put_text(NEAREST_FIRST ? PHRASE_NEAREST : PHRASE_ARRIVED);
-	put_text("\nSSTF 距离相等时：");
+	put_text("\n");
+	put_text(PHRASE_LABEL_SSTF_TIE);
 	put_text(ONWARD_TIE ? PHRASE_ONWARD : PHRASE_LOWER);
-	put_text("\nSCAN 折返、C-SCAN 返回处：");
+	put_text("\n");
+	put_text(PHRASE_LABEL_TURN);
 	if (TURN_EDGE) {
 		put_number(edge_ahead(), 0);
 		put_text(TURN_ENDS ? PHRASE_TURN_ENDS : PHRASE_TURN_EDGE);
 	} else
 		put_text(PHRASE_TURN_REQUEST);
-	put_text("\nC-SCAN 跳到：");
+	put_text("\n");
+	put_text(PHRASE_LABEL_JUMP);
 	if (JUMP_EDGE) {
 		put_number(edge_behind(), 0);
 		put_text(PHRASE_JUMP_EDGE);
 	} else
 		put_text(PHRASE_JUMP_REQUEST);
-	put_text("\nC-SCAN 的返回：");
+	put_text("\n");
+	put_text(PHRASE_LABEL_RETURN);
 	put_text(UNCOUNTED_RETURN ? PHRASE_UNCOUNTED : PHRASE_COUNTED);
 	put_text("\n\n");
 }

@@ -105,8 +105,9 @@ BEGIN {
 	mark_english["return-counted"] = "return, counted"
 }
 FNR == 1 { file++ }
-# cmake/options.txt: option, word, phrase, English.
-file == 1 && !/^#/ && NF >= 4 && $2 != "help" && $3 != "-" {
+# cmake/options.txt: option, word, phrase, English (not the help and
+# label rows).
+file == 1 && !/^#/ && NF >= 4 && $2 != "help" && $2 != "label" && $3 != "-" {
 	english_of[$3] = $4
 	next
 }

@@ -27,7 +27,7 @@ def table(path):
                 sys.exit("%s:%d: not four fields" % (path, number))
             option, word = fields[0], fields[1]
             words.setdefault(option, [])
-            if word != "help":
+            if word not in ("help", "label"):
                 words[option].append(word)
     return words
 
