@@ -14,8 +14,9 @@
 #
 #   answers.txt     each problem's line "== name ==", then the program's
 #                   own output without its menus and prompts: the problem
-#                   it says it was built for and its four reports with
-#                   their tables of steps
+#                   it says it was built for and its four reports, each
+#                   with its table of steps and its figure of the head's
+#                   movement
 #   answers.html    one page, for a browser or for A4: each problem's
 #                   statement and conditions, a table of the four
 #                   policies, the tables of steps and the chart of the
