@@ -13,7 +13,7 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${disk_source}")
 
 # Sets out to the first group of regex on a line of the source.
 function(disk_source_fact out regex)
-  file(STRINGS "${disk_source}" line LIMIT_COUNT 1 REGEX "${regex}")
+  file(STRINGS "${disk_source}" line LIMIT_COUNT 1 ENCODING UTF-8 REGEX "${regex}")
   if(NOT line MATCHES "${regex}")
     message(FATAL_ERROR "${disk_source}: no line matches '${regex}'")
   endif()

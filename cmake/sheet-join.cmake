@@ -28,7 +28,7 @@ function(clean_up)
   endforeach()
 endfunction()
 
-file(STRINGS "${LIST}" parts)
+file(STRINGS "${LIST}" parts ENCODING UTF-8)
 file(WRITE "${OUT}/answers.txt.new" "")
 foreach(part IN LISTS parts)
   file(READ "${part}/answer.txt" text)

@@ -25,7 +25,7 @@ foreach(var PROBLEM MENU OUT AWK)
 endforeach()
 include("${CMAKE_CURRENT_LIST_DIR}/script-command.cmake")
 script_command(command)
-file(STRINGS "${PROBLEM}" name LIMIT_COUNT 1 REGEX "^name\t")
+file(STRINGS "${PROBLEM}" name LIMIT_COUNT 1 ENCODING UTF-8 REGEX "^name\t")
 string(REGEX REPLACE "^name\t" "" name "${name}")
 
 get_filename_component(dir "${OUT}" DIRECTORY)

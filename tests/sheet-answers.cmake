@@ -12,6 +12,7 @@
 # - Every Chinese text of a table of the page must have its English.
 # - With ENCODING, the build's DISK_ENCODING: the sheet's programs write
 #   UTF-8 whatever the build's own program writes.
+# - answers.txt gives each problem's name as the sheet writes it.
 # - The page counts its problems: "1 problem, answered by" or "<n>
 #   problems, each answered by".
 # - With TEXTS, a folder of the pages' texts written by hand, answers.txt
@@ -41,6 +42,7 @@ disk_sheet_read("${PROBLEMS}" rows)
 file(WRITE "${sheet}" "")
 file(WRITE "${expected}" "")
 set(count 0)
+set(headings "")
 foreach(i RANGE 1 ${rows_COUNT})
   if(NOT "${rows_${i}_STEPS}" STREQUAL "on")
     continue()
@@ -58,6 +60,7 @@ foreach(i RANGE 1 ${rows_COUNT})
     file(APPEND "${sheet}" "\n# ${statement}\n")
   endif()
   file(APPEND "${sheet}" "${line}\n")
+  string(APPEND headings "== ${name} ==\n")
   if(DEFINED REPORTS)
     file(READ "${REPORTS}/${name}.txt" reports)
     file(APPEND "${expected}" "== ${name} ==\n${reports}")
@@ -82,6 +85,14 @@ foreach(file answers.txt answers.html questions.html)
     message(FATAL_ERROR "the build wrote no ${answers}/${file}:\n${built}")
   endif()
 endforeach()
+
+# Each answer begins with its problem's name as the sheet writes it.
+file(STRINGS "${answers}/answers.txt" names ENCODING UTF-8 REGEX "^== .* ==$")
+list(JOIN names "\n" names)
+if(NOT "${names}\n" STREQUAL "${headings}")
+  message(FATAL_ERROR "the names in ${answers}/answers.txt are\n${names}\n"
+    "and the sheet's are\n${headings}")
+endif()
 
 if(DEFINED REPORTS)
   transcript_compare("${expected}" "${answers}/answers.txt" same)

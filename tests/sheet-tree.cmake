@@ -1,5 +1,7 @@
 # The pages' command that answers a sheet, in a copy of the source tree
-# without its tests, in a folder whose path holds a quote and a blank: cmake --preset sheet, then cmake --build --preset sheet.
+# without its tests, in a folder whose path holds a quote, a blank and
+# Chinese (a teacher's folder 作业): cmake --preset sheet, then cmake
+# --build --preset sheet.
 #
 # - The three answer files are written (the build never reads tests/).
 # - A change of docs/chart.sh draws each problem's page again, and runs
@@ -15,7 +17,7 @@ cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${WORK}")
 # CMake reads a backslash in a path as a separator of folders, and a
 # double quote breaks its own compiler checks: neither can name a build.
-set(tree "${WORK}/it's a folder/src")
+set(tree "${WORK}/it's 作业/src")
 file(MAKE_DIRECTORY "${tree}")
 file(GLOB tops LIST_DIRECTORIES true RELATIVE "${SOURCE}" "${SOURCE}/*")
 foreach(top IN LISTS tops)
