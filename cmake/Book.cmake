@@ -122,3 +122,67 @@ function(disk_book_word disk_wrong disk_book option value)
   list(APPEND ${disk_book} "${key}=${value}")
   set(${disk_book} "${${disk_book}}" PARENT_SCOPE)
 endfunction()
+
+# Adds the step that gives each book's answer of the sheet its verdict,
+# when a line gives one: it runs after the answers of those lines, and
+# builds, in a sheet of its own under top, the programs of the other
+# conventions that it needs (see book-run.cmake).  Sets args and depends
+# to the arguments and the dependencies that the step writing the
+# answers takes for it, or to "" for a sheet without book answers, which
+# then costs nothing.  config is "" or "/$<CONFIG>", as the folders of
+# the parts.
+function(disk_book_step args depends top config)
+  set(facts "")
+  set(answers "")
+  foreach(i RANGE 1 ${disk_sheet_COUNT})
+    if("${disk_sheet_${i}_BOOK}" STREQUAL "")
+      continue()
+    endif()
+    set(p disk_sheet_${i}_problem)
+    string(APPEND facts "problem\t${i}\t${disk_sheet_${i}_NAME}\n")
+    foreach(key REQUESTS START TRACKS ${disk_choice_names})
+      string(APPEND facts "option\t${key}\t${${p}_${key}}\n")
+    endforeach()
+    string(APPEND facts "given-jump\t${disk_sheet_${i}_JUMP}\n")
+    foreach(entry IN LISTS disk_sheet_${i}_BOOK)
+      string(REPLACE "=" "\t" entry "${entry}")
+      string(APPEND facts "book\t${entry}\n")
+    endforeach()
+    list(APPEND answers "${top}/${i}${config}/answer.txt")
+  endforeach()
+  set(${args} "" PARENT_SCOPE)
+  set(${depends} "" PARENT_SCOPE)
+  if(facts STREQUAL "")
+    return()
+  endif()
+  disk_sheet_write("${top}/book.txt" "${facts}")
+  # How the programs of the other conventions are built: as this build's.
+  set(build "source\t${PROJECT_SOURCE_DIR}\ngenerator\t${CMAKE_GENERATOR}\n")
+  foreach(var CMAKE_MAKE_PROGRAM CMAKE_CXX_COMPILER CMAKE_TOOLCHAIN_FILE
+      CMAKE_BUILD_TYPE CMAKE_CXX_FLAGS CMAKE_EXE_LINKER_FLAGS)
+    if(NOT "${${var}}" STREQUAL "")
+      string(APPEND build "define\t${var}\t${${var}}\n")
+    endif()
+  endforeach()
+  foreach(word IN LISTS CMAKE_CROSSCOMPILING_EMULATOR)
+    string(APPEND build "emulator\t${word}\n")
+  endforeach()
+  disk_sheet_write("${top}/book-build.txt" "${build}")
+  set(DISK_BOOK_JOBS 4 CACHE STRING
+    "Programs built at a time for the other conventions of a sheet's book answers")
+  set(dir "${top}/book${config}")
+  add_custom_command(OUTPUT "${dir}/summary.txt"
+    COMMAND "${CMAKE_COMMAND}" "-DFACTS=${top}/book.txt" "-DBUILD=${top}/book-build.txt"
+      "-DTOP=${top}" "-DCONFIG=${config}" "-DOUT=${dir}" "-DAWK=${DISK_AWK}"
+      "-DJOBS=${DISK_BOOK_JOBS}"
+      -P "${PROJECT_SOURCE_DIR}/cmake/book-run.cmake"
+    COMMAND "${CMAKE_COMMAND}" -E cat "${dir}/summary.txt"
+    DEPENDS ${answers} "${top}/book.txt" "${top}/book-build.txt"
+      "${PROJECT_SOURCE_DIR}/cmake/book-run.cmake"
+      "${PROJECT_SOURCE_DIR}/cmake/Book.cmake"
+      "${PROJECT_SOURCE_DIR}/cmake/report.awk"
+    COMMENT "Checking the book's answers"
+    VERBATIM)
+  set(${args} "-DBOOK=${dir}" PARENT_SCOPE)
+  set(${depends} "${dir}/summary.txt" PARENT_SCOPE)
+endfunction()

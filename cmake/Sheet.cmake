@@ -180,6 +180,13 @@ function(disk_sheet_answers)
       "${work}/question.html")
   endforeach()
 
+  disk_book_step(book_args book_depends "${top}" "${config}")
+  if(DISK_SHEET_RUNS)
+    list(FILTER inputs INCLUDE REGEX "/answer[.]txt$")
+    add_custom_target(sheet-runs DEPENDS ${inputs})
+    return()
+  endif()
+
   # The folders of the problems, one a line, in a file: the step that
   # writes the pages reads them there, as no command line holds a
   # thousand paths on every host.
@@ -199,14 +206,14 @@ function(disk_sheet_answers)
   endif()
   add_custom_command(OUTPUT ${outputs}
     COMMAND "${CMAKE_COMMAND}" "-DLIST=${list}" "-DSHEET=${top}/sheet.txt"
-      "-DOUT=${answers}" "-DSH=${DISK_SH}" "-DAWK=${DISK_AWK}"
+      "-DOUT=${answers}" "-DSH=${DISK_SH}" "-DAWK=${DISK_AWK}" ${book_args}
       -P "${PROJECT_SOURCE_DIR}/cmake/sheet-join.cmake"
     ${echo}
     DEPENDS ${inputs} "${list}" "${top}/sheet.txt"
       "${PROJECT_SOURCE_DIR}/cmake/sheet-join.cmake"
       "${PROJECT_SOURCE_DIR}/cmake/sheet-page.sh"
       "${PROJECT_SOURCE_DIR}/cmake/sheet-html.awk"
-      "${PROJECT_SOURCE_DIR}/cmake/sheet-title.awk"
+      "${PROJECT_SOURCE_DIR}/cmake/sheet-title.awk" ${book_depends}
     COMMENT "Writing answers.txt, answers.html and questions.html"
     VERBATIM)
   add_custom_target(answers DEPENDS ${outputs})

@@ -9,9 +9,12 @@
 # only when all three are whole, so that they are all old or all new; on
 # a failure the temporaries are removed and the old files left.
 #
-#   cmake -DLIST=file -DSHEET=file -DOUT=dir -DSH=sh -DAWK=awk -P sheet-join.cmake
+#   cmake -DLIST=file -DSHEET=file -DOUT=dir -DSH=sh -DAWK=awk [-DBOOK=dir] -P sheet-join.cmake
 #
-# SHEET is the facts of the sheet that Sheet.cmake writes.
+# SHEET is the facts of the sheet that Sheet.cmake writes.  BOOK, where
+# the sheet gives a book's answers, is the folder of their verdicts
+# (book-run.cmake): its summary.txt goes first, and each problem's
+# verdicts, <n>.txt, after its answer.
 
 cmake_minimum_required(VERSION 3.25)
 foreach(var LIST SHEET OUT SH AWK)
@@ -30,8 +33,18 @@ endfunction()
 
 file(STRINGS "${LIST}" parts ENCODING UTF-8)
 file(WRITE "${OUT}/answers.txt.new" "")
+if(DEFINED BOOK)
+  file(READ "${BOOK}/summary.txt" text)
+  file(APPEND "${OUT}/answers.txt.new" "${text}")
+endif()
+set(n 0)
 foreach(part IN LISTS parts)
   file(READ "${part}/answer.txt" text)
+  math(EXPR n "${n} + 1")
+  if(DEFINED BOOK AND EXISTS "${BOOK}/${n}.txt")
+    file(READ "${BOOK}/${n}.txt" verdicts)
+    string(APPEND text "${verdicts}")
+  endif()
   file(APPEND "${OUT}/answers.txt.new" "${text}")
 endforeach()
 foreach(kind answers questions)
