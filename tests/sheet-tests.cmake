@@ -212,6 +212,12 @@ add_test(NAME sheet/tree
     "-DSOURCE=${PROJECT_SOURCE_DIR}" "-DGNUPLOT=${charts}"
     -P "${CMAKE_CURRENT_SOURCE_DIR}/sheet-tree.cmake")
 
+# Published problems with their books' answers: each printed figure's
+# verdict, and only the programs it needs built.
+add_test(NAME sheet/book
+  COMMAND ${sheet_build} "-DWORK=${work}/sheet/book" "-DGNUPLOT=${charts}"
+    -P "${CMAKE_CURRENT_SOURCE_DIR}/sheet-book.cmake")
+
 # A sheet of 1,000 problems: every command of its steps fits cmd.exe.
 add_test(NAME sheet/many
   COMMAND ${sheet_build} "-DWORK=${work}/sheet/many"
