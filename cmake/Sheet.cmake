@@ -214,6 +214,7 @@ function(disk_sheet_answers)
       "${PROJECT_SOURCE_DIR}/cmake/sheet-page.sh"
       "${PROJECT_SOURCE_DIR}/cmake/sheet-html.awk"
       "${PROJECT_SOURCE_DIR}/cmake/sheet-title.awk" ${book_depends}
+      "${PROJECT_SOURCE_DIR}/cmake/book-html.awk"
     COMMENT "Writing answers.txt, answers.html and questions.html"
     VERBATIM)
   add_custom_target(answers DEPENDS ${outputs})

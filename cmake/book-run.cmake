@@ -23,7 +23,8 @@
 # is "" or "/<config>", after each part's folder.  Writes into OUT the
 # summary, summary.txt, each problem's verdicts, <n>.txt, after its
 # answer in answers.txt, and verdicts.tsv, one record a verdict for the
-# answer page; the files of before are removed first.
+# answer page (number, name, the book's word, agrees, another or none,
+# the verdict, its details); the files of before are removed first.
 
 cmake_minimum_required(VERSION 3.25)
 foreach(var FACTS BUILD TOP CONFIG OUT AWK JOBS)
@@ -527,7 +528,7 @@ foreach(i IN LISTS problems)
       endif()
       set(line "BOOK_${entry}：${say_none}：${say_program}：${sum}；${say_book}：${value}")
       string(APPEND summary "${name_${i}} BOOK_${entry}：${say_none}（${say_program}：${shown}）\n")
-      string(APPEND tsv "${i}\tBOOK_${entry}\tnone\t${say_none}\t${say_program}：${sum}\n")
+      string(APPEND tsv "${i}\t${name_${i}}\tBOOK_${entry}\tnone\t${say_none}\t${say_program}：${sum}\n")
     else()
       string(REPLACE "|" ";" found "${found_${v}}")
       set(details "")
@@ -564,11 +565,11 @@ foreach(i IN LISTS problems)
       if(verdict_${v} EQUAL 0)
         set(line "BOOK_${entry}：${say_agrees}：${details}")
         string(APPEND summary "${name_${i}} BOOK_${entry}：${say_agrees}${notes}\n")
-        string(APPEND tsv "${i}\tBOOK_${entry}\tagrees\t${say_agrees}\t${details}\n")
+        string(APPEND tsv "${i}\t${name_${i}}\tBOOK_${entry}\tagrees\t${say_agrees}\t${details}\n")
       else()
         set(line "BOOK_${entry}：${say_another}：${details}")
         string(APPEND summary "${name_${i}} BOOK_${entry}：${say_another}：${names}${notes}\n")
-        string(APPEND tsv "${i}\tBOOK_${entry}\tanother\t${say_another}\t${details}\n")
+        string(APPEND tsv "${i}\t${name_${i}}\tBOOK_${entry}\tanother\t${say_another}\t${details}\n")
       endif()
     endif()
     string(APPEND block "${line}\n")

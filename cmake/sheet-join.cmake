@@ -14,7 +14,8 @@
 # SHEET is the facts of the sheet that Sheet.cmake writes.  BOOK, where
 # the sheet gives a book's answers, is the folder of their verdicts
 # (book-run.cmake): its summary.txt goes first, and each problem's
-# verdicts, <n>.txt, after its answer.
+# verdicts, <n>.txt, after its answer; on the page, book-html.awk puts
+# them in from its verdicts.tsv.
 
 cmake_minimum_required(VERSION 3.25)
 foreach(var LIST SHEET OUT SH AWK)
@@ -57,6 +58,19 @@ foreach(kind answers questions)
       "(status ${status}):\n${errors}")
   endif()
 endforeach()
+if(DEFINED BOOK)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C "${AWK}"
+      -f "${CMAKE_CURRENT_LIST_DIR}/sheet-html.awk"
+      -f "${CMAKE_CURRENT_LIST_DIR}/book-html.awk"
+      "${BOOK}/verdicts.tsv" "${OUT}/answers.html.new"
+    OUTPUT_FILE "${OUT}/answers.html.book" RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    clean_up()
+    file(REMOVE "${OUT}/answers.html.book")
+    message(FATAL_ERROR "book-html.awk could not write answers.html (status ${status})")
+  endif()
+  file(RENAME "${OUT}/answers.html.book" "${OUT}/answers.html.new")
+endif()
 foreach(file IN LISTS files)
   file(RENAME "${OUT}/${file}.new" "${OUT}/${file}")
 endforeach()

@@ -1,7 +1,8 @@
 # A sheet of published problems with their books' answers (book/sheet.txt),
 # answered as a person answers it: answers.txt must open with the
 # summary written by hand (book/summary.txt), hold each verdict line of
-# book/lines.txt, and the build's console must show the summary.  The
+# book/lines.txt, and the build's console must show the summary; the
+# answer page must hold the rows of book/page-rows.txt.  The
 # same sheet with the book's answers of one line alone, all of them
 # right, must build no program of another convention, and give the same
 # answers, the verdicts left out.
@@ -43,6 +44,22 @@ foreach(line IN LISTS shown)
   string(FIND "${built}" "${line}\n" at)
   if(NOT at GREATER -1)
     message(FATAL_ERROR "the build did not show\n${line}\n${built}")
+  endif()
+endforeach()
+
+# The page: the table of every verdict before the first problem, and
+# each problem's verdicts in its part (rows of book/page-rows.txt).
+file(READ "${built_DIR}/answers.html" page)
+string(FIND "${page}" "<section class=\"problem\">" first)
+string(FIND "${page}" "<caption>教材的答案一览" table)
+if(table EQUAL -1 OR NOT table LESS first)
+  message(FATAL_ERROR "${built_DIR}/answers.html has no table of the verdicts before its first problem")
+endif()
+string(REPLACE "\n" ";" page_lines "${page}")
+file(STRINGS "${book}/page-rows.txt" rows ENCODING UTF-8)
+foreach(row IN LISTS rows)
+  if(NOT row IN_LIST page_lines)
+    message(FATAL_ERROR "${built_DIR}/answers.html has no line\n${row}")
   endif()
 endforeach()
 
