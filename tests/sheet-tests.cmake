@@ -213,9 +213,10 @@ add_test(NAME sheet/tree
     -P "${CMAKE_CURRENT_SOURCE_DIR}/sheet-tree.cmake")
 
 # Published problems with their books' answers: each printed figure's
-# verdict, and only the programs it needs built.
+# verdict, and only the programs it needs built, in a folder whose path
+# holds a quote and a blank.
 add_test(NAME sheet/book
-  COMMAND ${sheet_build} "-DWORK=${work}/sheet/book" "-DGNUPLOT=${charts}"
+  COMMAND ${sheet_build} "-DWORK=${work}/sheet/book's answers" "-DGNUPLOT=${charts}"
     -P "${CMAKE_CURRENT_SOURCE_DIR}/sheet-book.cmake")
 
 # A sheet of 1,000 problems: every command of its steps fits cmd.exe.
