@@ -10,9 +10,10 @@
 # the moves or by the requests plus one.
 #
 # The programs of the other conventions are the problems of a sheet of
-# their own, TOP/book-sheet/sheet.txt, built in TOP/book-sheet/build
-# as this build is built (the facts in BUILD) and run as any sheet's
-# problem is; only its answers are made, JOBS programs at a time.
+# their own, TOP/book-sheet/sheet.txt (and, past 1000 of them, of more),
+# built in TOP/book-sheet/build as this build is built (the facts in
+# BUILD) and run as any sheet's problem is; only its answers are made,
+# JOBS programs at a time.
 #
 #   cmake -DFACTS=file -DBUILD=file -DTOP=dir -DCONFIG=c -DOUT=dir -DAWK=awk
 #         -DJOBS=n -P book-run.cmake
@@ -160,10 +161,11 @@ foreach(i IN LISTS problems)
 endforeach()
 
 # Builds and runs the programs of the combinations in the list built,
-# "i combination" each, as the problems of a sheet of their own; then
+# "i combination" each, from the one at first (from 0), as the problems
+# of sheets of their own, at most 1000 a sheet as any sheet: the first
+# in TOP/book-sheet, the others in TOP/book-sheet-<n>; then
 # build_and_read() reads the answers of those in needed.
 set(needed "")
-set(nested "${TOP}/book-sheet")
 file(STRINGS "${BUILD}" build_rows ENCODING UTF-8)
 set(configure_args "")
 set(emulator "")
@@ -181,13 +183,68 @@ endforeach()
 if(NOT emulator STREQUAL "")
   list(APPEND configure_args "-DCMAKE_CROSSCOMPILING_EMULATOR=${emulator}")
 endif()
-function(build_needed)
+set(config "")
+if(NOT CONFIG STREQUAL "")
+  string(SUBSTRING "${CONFIG}" 1 -1 config)
+  set(config --config "${config}")
+endif()
+
+# Sets out to the folder of the sheet that holds combination k (from 1)
+# of built, and local to its number there.
+function(nested_place out local k)
+  math(EXPR chunk "(${k} - 1) / 1000")
+  math(EXPR n "(${k} - 1) % 1000 + 1")
+  if(chunk EQUAL 0)
+    set(${out} "${TOP}/book-sheet" PARENT_SCOPE)
+  else()
+    math(EXPR chunk "${chunk} + 1")
+    set(${out} "${TOP}/book-sheet-${chunk}" PARENT_SCOPE)
+  endif()
+  set(${local} ${n} PARENT_SCOPE)
+endfunction()
+
+function(build_nested dir sheet)
+  file(MAKE_DIRECTORY "${dir}")
+  set(file "${dir}/sheet.txt")
+  set(before "")
+  if(EXISTS "${file}")
+    file(READ "${file}" before)
+  endif()
+  if(NOT before STREQUAL sheet)
+    file(WRITE "${file}.new" "${sheet}")
+    file(RENAME "${file}.new" "${file}")
+  endif()
+  execute_process(COMMAND "${CMAKE_COMMAND}" -S "${source}" -B "${dir}/build"
+      ${configure_args} -DBUILD_TESTING=OFF -DDISK_SHEET_RUNS=ON
+      "-DDISK_SHEET=${file}"
+    OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the programs of the other conventions do not configure:\n${log}")
+  endif()
+  execute_process(COMMAND "${CMAKE_COMMAND}" --build "${dir}/build"
+      --target sheet-runs --parallel ${JOBS} ${config}
+    OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the programs of the other conventions do not build:\n${log}")
+  endif()
+endfunction()
+
+function(build_needed first)
   set(sheet "")
   set(k 0)
+  set(dir "")
   foreach(item IN LISTS built)
+    math(EXPR k "${k} + 1")
+    nested_place(here n ${k})
+    if(NOT here STREQUAL dir)
+      if(NOT dir STREQUAL "" AND k GREATER first)
+        build_nested("${dir}" "${sheet}")
+      endif()
+      set(dir "${here}")
+      set(sheet "")
+    endif()
     string(REGEX MATCH "^[0-9]+" i "${item}")
     string(REGEX REPLACE "^[0-9]+ " "" combo "${item}")
-    math(EXPR k "${k} + 1")
     string(APPEND sheet "c${k}")
     foreach(key REQUESTS START TRACKS)
       string(APPEND sheet " DISK_${key}=${option_${i}_${key}}")
@@ -196,50 +253,26 @@ function(build_needed)
     string(REPLACE " " " DISK_" combo_words " ${combo}")
     string(APPEND sheet "${combo_words} DISK_STEPS=on\n")
   endforeach()
-  file(MAKE_DIRECTORY "${nested}")
-  set(file "${nested}/sheet.txt")
-  if(EXISTS "${file}")
-    file(READ "${file}" before)
-  else()
-    set(before "")
-  endif()
-  if(NOT before STREQUAL sheet)
-    file(WRITE "${file}.new" "${sheet}")
-    file(RENAME "${file}.new" "${file}")
-  endif()
-  execute_process(COMMAND "${CMAKE_COMMAND}" -S "${source}" -B "${nested}/build"
-      ${configure_args} -DBUILD_TESTING=OFF -DDISK_SHEET_RUNS=ON
-      "-DDISK_SHEET=${file}"
-    OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "the programs of the other conventions do not configure:\n${log}")
-  endif()
-  set(config "")
-  if(NOT CONFIG STREQUAL "")
-    string(SUBSTRING "${CONFIG}" 1 -1 config)
-    set(config --config "${config}")
-  endif()
-  execute_process(COMMAND "${CMAKE_COMMAND}" --build "${nested}/build"
-      --target sheet-runs --parallel ${JOBS} ${config}
-    OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "the programs of the other conventions do not build:\n${log}")
+  if(NOT dir STREQUAL "")
+    build_nested("${dir}" "${sheet}")
   endif()
 endfunction()
-# The combinations of every round stay on the sheet, in order, so that
+
+# The combinations of every round stay on the sheets, in order, so that
 # a round builds only its own.
 set(built "")
 macro(build_and_read)
   list(REMOVE_DUPLICATES needed)
   list(LENGTH built k)
   list(APPEND built ${needed})
-  build_needed()
+  build_needed(${k})
   foreach(item IN LISTS needed)
     math(EXPR k "${k} + 1")
     string(REGEX MATCH "^[0-9]+" i "${item}")
     string(REGEX REPLACE "^[0-9]+ " "" combo "${item}")
     result_key(key ${i} "${combo}")
-    read_answer("${nested}/build/sheet/${k}${CONFIG}/answer.txt" ${key})
+    nested_place(dir n ${k})
+    read_answer("${dir}/build/sheet/${n}${CONFIG}/answer.txt" ${key})
   endforeach()
 endmacro()
 
