@@ -33,7 +33,9 @@
 # Included before project(): every line is read and checked first, so
 # that a bad line stops the configure step, before anything is built,
 # with the line and the option's own message.  disk_sheet_answers() then
-# adds the programs and the target.
+# adds the programs and the target; with DISK_SHEET_RUNS on, it adds in
+# its place the target sheet-runs, which makes each problem's answer.txt
+# alone (the programs of a book's other conventions, Book.cmake).
 
 # The answers of an earlier build go first, so that a configure step that
 # fails leaves none that look current; the build writes them again.
