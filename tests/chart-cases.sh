@@ -1,5 +1,5 @@
 #!/bin/sh
-# docs/chart.sh on a table of cases: its limits, folders with odd names,
+# sheet/chart.sh on a table of cases: its limits, folders with odd names,
 # a gnuplot that is missing or fails, a full disk, and programs that fail,
 # speak on standard error, hang or claim a disk larger than the program's
 # limit.  The answers are written here by hand (or by a stub program that
@@ -20,7 +20,7 @@
 
 set -u
 top=$(cd "$(dirname "$0")/.." && pwd)
-chart=$top/docs/chart.sh
+chart=$top/sheet/chart.sh
 work=$1
 rm -rf "$work" && mkdir -p "$work/answers" "$work/stubs" || exit 1
 work=$(cd "$work" && pwd)

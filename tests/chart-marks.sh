@@ -1,5 +1,5 @@
 #!/bin/sh
-# docs/chart.sh on a build of one of the problems below: its data file
+# sheet/chart.sh on a build of one of the problems below: its data file
 # puts SCAN's turn and C-SCAN's jump back where the head really turns and
 # jumps, with the edges it visits as steps of the routes, and says whether
 # the jump counts; the chart, where gnuplot is installed, names the disk's
@@ -115,14 +115,14 @@ route() {
 # Options that say what the build says are accepted.
 if [ -n "${agree:-}" ]; then
 	# shellcheck disable=SC2086
-	if ! sh "$top/docs/chart.sh" -d $agree -o "$work/agree" "$@" 2>"$work/agree.err"; then
+	if ! sh "$top/sheet/chart.sh" -d $agree -o "$work/agree" "$@" 2>"$work/agree.err"; then
 		echo "chart-marks $problem: chart.sh $agree refused the build:"
 		sed 's/^/| /' "$work/agree.err"
 		failed=1
 	fi
 fi
 # shellcheck disable=SC2086
-if ! sh "$top/docs/chart.sh" -d $options -o "$work/data" "$@" 2>"$work/data.err"; then
+if ! sh "$top/sheet/chart.sh" -d $options -o "$work/data" "$@" 2>"$work/data.err"; then
 	echo "chart-marks $problem: chart.sh $options refused the build:"
 	sed 's/^/| /' "$work/data.err"
 	exit 1
@@ -134,7 +134,7 @@ if ! printf '1\n2\n3\n4\n0\n' | "$@" >"$work/recorded.txt"; then
 	failed=1
 fi
 # shellcheck disable=SC2086
-if ! sh "$top/docs/chart.sh" -d $options -o "$work/recorded" -a "$work/recorded.txt" 2>"$work/recorded.err" ||
+if ! sh "$top/sheet/chart.sh" -d $options -o "$work/recorded" -a "$work/recorded.txt" 2>"$work/recorded.err" ||
     ! cmp -s "$work/data/head-movement.dat" "$work/recorded/head-movement.dat"; then
 	echo "chart-marks $problem: chart.sh -a on the recorded output does not give the data of a run:"
 	sed 's/^/| /' "$work/recorded.err"
@@ -161,7 +161,7 @@ done
 
 if command -v gnuplot >/dev/null 2>&1; then
 	# shellcheck disable=SC2086
-	if sh "$top/docs/chart.sh" $options -o "$work/drawn" "$@" 2>"$work/drawn.err"; then
+	if sh "$top/sheet/chart.sh" $options -o "$work/drawn" "$@" 2>"$work/drawn.err"; then
 		LC_ALL=C sed -n 's/^.*<text[^>]*>\(.*\)<\/text>.*$/\1/p' \
 		    "$work/drawn/head-movement.svg" >"$work/texts-raw.txt"
 		LC_ALL=C sed 's/^ *//; s/ *$//' "$work/texts-raw.txt" >"$work/texts.txt"
@@ -204,7 +204,7 @@ for refusal in $refusals; do
 	wrong=${refusal%%:*} word=${refusal#*:}
 	rm -rf "$work/wrong"
 	# shellcheck disable=SC2086
-	sh "$top/docs/chart.sh" -d $wrong -o "$work/wrong" "$@" >/dev/null 2>"$work/wrong.err"
+	sh "$top/sheet/chart.sh" -d $wrong -o "$work/wrong" "$@" >/dev/null 2>"$work/wrong.err"
 	status=$?
 	if [ $status -eq 0 ] || [ -e "$work/wrong/head-movement.dat" ] ||
 	    ! grep -qF -e "$word" "$work/wrong.err"; then

@@ -1,4 +1,4 @@
-# docs/chart.sh on its table of cases (chart-cases.sh): its limits, odd
+# sheet/chart.sh on its table of cases (chart-cases.sh): its limits, odd
 # folder names, gnuplot missing or failing, a full disk, and programs that
 # fail, hang or claim too large a disk.  The answers are written by hand,
 # so no build of the program is needed; gnuplot is.

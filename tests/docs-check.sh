@@ -2,7 +2,7 @@
 # Checks that the teaching pages and their chart say what the program
 # prints today, and that each page says what its twin says.
 #
-# - The chart's data file is what docs/chart.sh makes from the program's
+# - The chart's data file is what sheet/chart.sh makes from the program's
 #   reports now, byte for byte.
 # - The chart shows that data: every title with its total and average,
 #   every track label of every step, and the marks of SCAN's turn and
@@ -15,7 +15,7 @@
 #   the totals table and the sum of its steps with its average; the
 #   Chinese one also holds its table of next tracks and distances.  Each is
 #   found as a block of whole lines.  The figures come from the program's
-#   reports as cmake/report.awk reads them.
+#   reports as sheet/report.awk reads them.
 # - Each page and its twin (README.md and README.zh-CN.md,
 #   docs/options.md and docs/options.zh-CN.md, docs/sheet.md and
 #   docs/sheet.zh-CN.md) pair section by section: the same headings, level
@@ -24,7 +24,7 @@
 #   that starts with cmake, g++, cl, sh, python3 or printf) and the same
 #   console figure between "<!-- figure -->" and "<!-- /figure -->".
 # - That figure block of each README is one whole report of the program
-#   built with its steps shown (-f): read by cmake/report.awk, its report,
+#   built with its steps shown (-f): read by sheet/report.awk, its report,
 #   heading, steps and head-movement figure are that program's records
 #   of the same policy, line for line.
 # - Every sum and every average on a page is right, the average rounded
@@ -92,7 +92,7 @@ file() {
 }
 
 rm -rf "$work" && mkdir -p "$work"
-sh "$top/docs/chart.sh" -d -s "$start" -o "$work" "$@"
+sh "$top/sheet/chart.sh" -d -s "$start" -o "$work" "$@"
 cmp -s "$data" "$top/docs/head-movement.dat" || {
 	echo "docs/head-movement.dat is not the data of today's program:"
 	compare "$top/docs/head-movement.dat" "$data" || :
@@ -101,7 +101,7 @@ cmp -s "$data" "$top/docs/head-movement.dat" || {
 
 # The program's output, and its reports as data.
 printf '1\n2\n3\n4\n0\n' | "$@" 2>"$work/stderr.txt" >"$work/output.txt"
-LC_ALL=C awk -f "$top/cmake/report.awk" "$work/output.txt" >"$work/records.txt"
+LC_ALL=C awk -f "$top/sheet/report.awk" "$work/output.txt" >"$work/records.txt"
 
 # The blocks that both READMEs hold, separated by empty lines: each
 # policy's report lines as printed, its table row, and the sum of its
@@ -158,14 +158,14 @@ if [ -n "$figure_program" ]; then
 		done
 		printf '1\n2\n3\n4\n0\n' | "$@" >"$work/figure-output.txt"
 	) || { echo "check: the program with its steps failed"; exit 1; }
-	LC_ALL=C awk -f "$top/cmake/report.awk" "$work/figure-output.txt" \
+	LC_ALL=C awk -f "$top/sheet/report.awk" "$work/figure-output.txt" \
 	    >"$work/figure-records.txt"
 	for page in README.md README.zh-CN.md; do
 		LC_ALL=C awk '
 		/^<!-- figure -->$/ { inside = 1; next }
 		/^<!-- \/figure -->$/ { inside = 0 }
 		inside && sub(/^    /, "")' "$(file "$page")" >"$work/figure-page.txt"
-		if ! LC_ALL=C awk -f "$top/cmake/report.awk" "$work/figure-page.txt" \
+		if ! LC_ALL=C awk -f "$top/sheet/report.awk" "$work/figure-page.txt" \
 		    >"$work/figure-page-records.txt" 2>"$work/figure-error.txt" ||
 		    ! policy=$(LC_ALL=C awk -F '\t' '$1 == "figure" { print $2; exit }' \
 		    "$work/figure-page-records.txt") || [ -z "$policy" ]; then
@@ -231,7 +231,7 @@ if [ -s "$work/svg-missing.txt" ]; then
 	failed=1
 fi
 if command -v gnuplot >/dev/null 2>&1; then
-	sh "$top/docs/chart.sh" -s "$start" -o "$work/drawn" "$@"
+	sh "$top/sheet/chart.sh" -s "$start" -o "$work/drawn" "$@"
 	texts "$work/drawn/head-movement.svg" >"$work/drawn-texts.txt"
 	release() {
 		LC_ALL=C sed -n 's/^.*Produced by \(GNUPLOT [^<]*[^ <]\) *<.*$/\1/p' "$1"
@@ -239,11 +239,11 @@ if command -v gnuplot >/dev/null 2>&1; then
 	if [ -n "$(release "$svg")" ] &&
 	    [ "$(release "$svg")" = "$(release "$work/drawn/head-movement.svg")" ]; then
 		if ! cmp -s "$work/drawn/head-movement.svg" "$svg"; then
-			echo "$svg is not the chart that $(release "$svg") draws now (sh docs/chart.sh redraws it)"
+			echo "$svg is not the chart that $(release "$svg") draws now (sh sheet/chart.sh redraws it)"
 			failed=1
 		fi
 	elif ! cmp -s "$work/drawn-texts.txt" "$work/svg-texts.txt"; then
-		echo "$svg does not hold the texts of the chart drawn now (sh docs/chart.sh redraws it):"
+		echo "$svg does not hold the texts of the chart drawn now (sh sheet/chart.sh redraws it):"
 		compare "$work/svg-texts.txt" "$work/drawn-texts.txt" || :
 		failed=1
 	fi

@@ -1,5 +1,5 @@
 #!/bin/sh
-# cmake/report.awk, the one reader of the program's reports:
+# sheet/report.awk, the one reader of the program's reports:
 # - every problem's expected reports (problems/*.txt, with and without the
 #   step table) read into records that give back every byte of the file
 #   when written out again in the program's layout, with LF and with CRLF;
@@ -17,7 +17,7 @@
 
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
-reader=$here/../cmake/report.awk
+reader=$here/../sheet/report.awk
 work=$1
 shift
 rm -rf "$work" && mkdir -p "$work" || exit 1

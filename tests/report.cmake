@@ -1,4 +1,4 @@
-# The one reader of the program's reports, cmake/report.awk: every
+# The one reader of the program's reports, sheet/report.awk: every
 # problem's expected reports, the fixtures of report/, the refusals of
 # report/bad-input.txt, and the whole session of the built-in problem's
 # program in the build's encoding (refused by name when it writes GBK)

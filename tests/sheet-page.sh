@@ -117,8 +117,8 @@ if [ "$reports" != - ]; then
 			fail "the PDF has no part of problem $k, $name"
 			continue
 		fi
-		LC_ALL=C awk -f "$here/../cmake/report.awk" "$reports/$name.txt" >"$work/records-$k.txt" ||
-			fail "cmake/report.awk cannot read $reports/$name.txt"
+		LC_ALL=C awk -f "$here/../sheet/report.awk" "$reports/$name.txt" >"$work/records-$k.txt" ||
+			fail "sheet/report.awk cannot read $reports/$name.txt"
 		# Each policy as its row names it: SCAN and C_SCAN as LOOK and
 		# C-LOOK where the heading of the step table says so.
 		awk -F '\t' '

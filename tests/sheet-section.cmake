@@ -1,5 +1,5 @@
 # One problem's part of the answer page drawn from a recorded answer, with
-# no program and no gnuplot: cmake/sheet-page.sh section on ANSWER (an
+# no program and no gnuplot: sheet/sheet-page.sh section on ANSWER (an
 # answer.txt written by hand) and PROBLEM (its facts), whose text
 # (sheet-text.awk) must be EXPECTED, written by hand.  For what the
 # program of this tree may not print yet, such as the headings of LOOK
@@ -14,7 +14,7 @@ find_program(AWK NAMES awk gawk mawk nawk REQUIRED)
 find_program(SH NAMES sh bash REQUIRED)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-execute_process(COMMAND "${SH}" "${SOURCE}/cmake/sheet-page.sh" section
+execute_process(COMMAND "${SH}" "${SOURCE}/sheet/sheet-page.sh" section
     "${PROBLEM}" "${ANSWER}" "${WORK}" - "${AWK}"
   RESULT_VARIABLE status ERROR_VARIABLE errors)
 if(NOT status EQUAL 0 OR NOT errors STREQUAL "")

@@ -1,4 +1,4 @@
-# The first step of a sheet's answer, cmake/sheet-run.cmake, fed by a
+# The first step of a sheet's answer, sheet/sheet-run.cmake, fed by a
 # stub in place of the program: the stub writes on standard output the
 # pieces LAYOUT names, in order, writes ERROR on standard error and ends
 # with STATUS.  The pieces: menu (the menu and the prompt, MENU), banner,
@@ -35,7 +35,7 @@ file(WRITE "${WORK}/problem.txt" "name\tstub\nnumber\t1\n")
 find_program(AWK NAMES awk gawk mawk nawk REQUIRED)
 execute_process(COMMAND "${CMAKE_COMMAND}" "-DPROBLEM=${WORK}/problem.txt" "-DAWK=${AWK}"
     "-DMENU=${MENU}" "-DOUT=${WORK}/answer/answer.txt"
-    -P "${SOURCE}/cmake/sheet-run.cmake" --
+    -P "${SOURCE}/sheet/sheet-run.cmake" --
     sh -c "cat \"$1\" && cat \"$2\" >&2 && exit \"$3\"" stub
     "${WORK}/stdout.txt" "${WORK}/stderr.txt" "${STATUS}"
   RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)

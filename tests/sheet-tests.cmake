@@ -1,4 +1,4 @@
-# The sheets of problems (cmake/Sheet.cmake): the reader of a sheet and
+# The sheets of problems (sheet/Sheet.cmake): the reader of a sheet and
 # the answers of a sheet.
 # Each test of the answers configures and builds the project again, in a
 # folder of its own, as a person answers a sheet, with this build's
@@ -201,7 +201,7 @@ add_test(NAME sheet/one-at-a-time
 
 # The pages' command in a copy of the tree without tests/, in a folder
 # whose path holds a quote and a blank; the pages drawn again
-# when docs/chart.sh changes; no answers left by a failed last step or a
+# when sheet/chart.sh changes; no answers left by a failed last step or a
 # failed configure step.
 add_test(NAME sheet/tree
   COMMAND "${CMAKE_COMMAND}" "-DWORK=${work}/sheet/tree"

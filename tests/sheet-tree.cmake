@@ -4,7 +4,7 @@
 # --build --preset sheet.
 #
 # - The three answer files are written (the build never reads tests/).
-# - A change of docs/chart.sh draws each problem's page again, and runs
+# - A change of sheet/chart.sh draws each problem's page again, and runs
 #   no program again: its answer.txt stays; nor does a configure step
 #   again on an unchanged sheet.
 # - A last step that fails (a folder stands where questions.html must
@@ -60,15 +60,15 @@ endif()
 file(TIMESTAMP "${build}/sheet/1/answer.txt" answered "%s")
 file(TIMESTAMP "${build}/sheet/1/answer.html" drawn "%s")
 execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 1.1)
-file(TOUCH "${tree}/docs/chart.sh")
+file(TOUCH "${tree}/sheet/chart.sh")
 run(must "${CMAKE_COMMAND}" --build --preset sheet --parallel 4)
 file(TIMESTAMP "${build}/sheet/1/answer.txt" answered_again "%s")
 file(TIMESTAMP "${build}/sheet/1/answer.html" drawn_again "%s")
 if(drawn_again STREQUAL drawn)
-  message(FATAL_ERROR "docs/chart.sh changed, and the page of problem 1 was not drawn again")
+  message(FATAL_ERROR "sheet/chart.sh changed, and the page of problem 1 was not drawn again")
 endif()
 if(NOT answered_again STREQUAL answered)
-  message(FATAL_ERROR "docs/chart.sh changed, and problem 1's program was run again")
+  message(FATAL_ERROR "sheet/chart.sh changed, and problem 1's program was run again")
 endif()
 
 # The sheet touched but not changed: configured again, its problems are
@@ -95,7 +95,7 @@ find_program(AWK NAMES awk gawk mawk nawk REQUIRED)
 find_program(SH NAMES sh bash REQUIRED)
 run(may "${CMAKE_COMMAND}" "-DLIST=${build}/sheet/parts.txt"
   "-DSHEET=${build}/sheet/sheet.txt" "-DOUT=${build}" "-DSH=${SH}" "-DAWK=${AWK}"
-  -P "${tree}/cmake/sheet-join.cmake")
+  -P "${tree}/sheet/sheet-join.cmake")
 if(status EQUAL 0)
   message(FATAL_ERROR "sheet-join.cmake succeeded where questions.html cannot be written")
 endif()

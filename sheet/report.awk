@@ -2,7 +2,7 @@
 # of the program's reports, for the chart, the sheet, the pages' check and
 # the tests alike.
 #
-#   LC_ALL=C awk -f cmake/report.awk [file]
+#   LC_ALL=C awk -f sheet/report.awk [file]
 #
 # Input: the program's standard output, UTF-8, with LF or CRLF line ends,
 # with or without its menus and prompts (a session's whole output, or its

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Draws the head movement of the four policies from the program's own
-# reports, read by cmake/report.awk: either from a session it runs (the
+# reports, read by sheet/report.awk: either from a session it runs (the
 # selections 1, 2, 3, 4, 0) or from a recorded one (-a), such as the
 # answer a sheet keeps.  Checks each route against the disk and the way
 # the sweeps go first, and writes in DIR
@@ -15,7 +15,7 @@
 #                       failure: the data file is written all the same,
 #                       and a chart drawn before is left as it was
 #
-# usage: docs/chart.sh [-d] [-f svg|png] [-s start] [-t tracks] [-w up|down]
+# usage: sheet/chart.sh [-d] [-f svg|png] [-s start] [-t tracks] [-w up|down]
 #                      [-o dir] [-a answer | command...]
 #   -d        write the data file only (no chart, no chart.txt)
 #   -f format the chart's format, svg (default) or png
@@ -55,11 +55,11 @@
 
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
-reader=$top/cmake/report.awk
+reader=$top/sheet/report.awk
 data_only=false format=svg start=100 tracks=200 way=up dir=$top/docs answer=
 given_start=0 given_tracks=0 given_way=0
 most=40
-usage="usage: sh docs/chart.sh [-d] [-f svg|png] [-s start] [-t tracks] [-w up|down] [-o dir] [-a answer | command...]"
+usage="usage: sh sheet/chart.sh [-d] [-f svg|png] [-s start] [-t tracks] [-w up|down] [-o dir] [-a answer | command...]"
 while getopts df:s:t:w:o:a: option; do
 	case $option in
 	d) data_only=true ;;
@@ -506,7 +506,7 @@ grey_x=$(sed -n 2p "$work/marks.txt")
 grey_y=$(sed -n 3p "$work/marks.txt")
 # Every path and word reaches gnuplot as an argument, never as its code.
 status=0
-"${GNUPLOT:-gnuplot}" -c "$top/docs/head-movement.gp" "$data" "$work/labels.txt" \
+"${GNUPLOT:-gnuplot}" -c "$top/sheet/head-movement.gp" "$data" "$work/labels.txt" \
     "$format" "$steps $start $marks" "$grey_x" "$grey_y" "$totals" "$averages" "$(field look)" \
     >"$work/chart.out" 2>"$work/gnuplot.err" || status=$?
 if [ $status -ne 0 ]; then

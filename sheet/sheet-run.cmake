@@ -6,7 +6,7 @@
 # steps and the empty line after it.  Stops, and writes nothing, when the
 # program ends with a status other than 0, writes on standard error
 # (whether or not an emulator runs it), or writes anything but that: a
-# menu missing, text after the last prompt, or what cmake/report.awk,
+# menu missing, text after the last prompt, or what sheet/report.awk,
 # the reader of the reports, does not read as the statement of the
 # problem and the reports of FIFO, SSTF, SCAN and C_SCAN in turn.
 #
@@ -23,7 +23,7 @@ foreach(var PROBLEM MENU OUT AWK)
     message(FATAL_ERROR "sheet-run: ${var} is not set")
   endif()
 endforeach()
-include("${CMAKE_CURRENT_LIST_DIR}/script-command.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/script-command.cmake")
 script_command(command)
 file(STRINGS "${PROBLEM}" name LIMIT_COUNT 1 ENCODING UTF-8 REGEX "^name\t")
 string(REGEX REPLACE "^name\t" "" name "${name}")
@@ -76,7 +76,7 @@ execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C
   OUTPUT_VARIABLE records ERROR_VARIABLE errors RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   file(REMOVE "${OUT}.new")
-  refuse("cmake/report.awk cannot read what it wrote: ${errors}")
+  refuse("sheet/report.awk cannot read what it wrote: ${errors}")
 endif()
 string(REGEX MATCHALL "(^|\n)report\t[A-Z_]+" reports "${records}")
 list(TRANSFORM reports REPLACE "^\n?report\t" "")

@@ -1,7 +1,7 @@
 # A whole sheet of problems answered by one build: DISK_SHEET names a file
 # with one problem a line, a name and the options that differ from the
 # defaults, and the comment lines just above a problem its statement (see
-# disk_sheet_read() in Problem.cmake).  Each problem is one build of the
+# disk_sheet_read() in cmake/Problem.cmake).  Each problem is one build of the
 # program, with its tables of steps, so that the builds compile side by
 # side and a changed line rebuilds that problem alone.  Problems are
 # numbered from 1 in the order of the sheet: the targets, sheet-<n>, and
@@ -20,7 +20,7 @@
 #   answers.html    one page, for a browser or for A4: each problem's
 #                   statement and conditions, a table of the four
 #                   policies, the tables of steps and the chart of the
-#                   head's movement, drawn by docs/chart.sh with gnuplot
+#                   head's movement, drawn by sheet/chart.sh with gnuplot
 #                   from the recorded answer
 #   questions.html  the same problems, numbered alike, with their
 #                   statements and conditions and the tables of steps
@@ -131,10 +131,10 @@ function(disk_sheet_answers)
   disk_sheet_write("${top}/sheet.txt"
     "sheet\t${sheet_name}\ncount\t${disk_sheet_COUNT}\nnote\t${note}\n")
 
-  set(scripts "${PROJECT_SOURCE_DIR}/cmake/sheet-page.sh"
-    "${PROJECT_SOURCE_DIR}/cmake/sheet-section.awk"
-    "${PROJECT_SOURCE_DIR}/cmake/sheet-html.awk"
-    "${PROJECT_SOURCE_DIR}/cmake/report.awk"
+  set(scripts "${PROJECT_SOURCE_DIR}/sheet/sheet-page.sh"
+    "${PROJECT_SOURCE_DIR}/sheet/sheet-section.awk"
+    "${PROJECT_SOURCE_DIR}/sheet/sheet-html.awk"
+    "${PROJECT_SOURCE_DIR}/sheet/report.awk"
     "${PROJECT_SOURCE_DIR}/cmake/options.txt" "${disk_source}")
   set(parts "")
   set(inputs "")
@@ -158,21 +158,21 @@ function(disk_sheet_answers)
     add_custom_command(OUTPUT "${work}/answer.txt"
       COMMAND "${CMAKE_COMMAND}" "-DPROBLEM=${dir}/problem.txt"
         "-DMENU=${top}/menu.txt" "-DOUT=${work}/answer.txt" "-DAWK=${DISK_AWK}"
-        -P "${PROJECT_SOURCE_DIR}/cmake/sheet-run.cmake" --
+        -P "${PROJECT_SOURCE_DIR}/sheet/sheet-run.cmake" --
         ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:${target}>"
       DEPENDS ${target} "${dir}/problem.txt" "${top}/menu.txt"
-        "${PROJECT_SOURCE_DIR}/cmake/sheet-run.cmake"
+        "${PROJECT_SOURCE_DIR}/sheet/sheet-run.cmake"
         "${PROJECT_SOURCE_DIR}/cmake/script-command.cmake"
-        "${PROJECT_SOURCE_DIR}/cmake/report.awk"
+        "${PROJECT_SOURCE_DIR}/sheet/report.awk"
       COMMENT "Answering problem ${i}"
       VERBATIM)
     add_custom_command(OUTPUT "${work}/answer.html" "${work}/question.html"
-      COMMAND "${DISK_SH}" "${PROJECT_SOURCE_DIR}/cmake/sheet-page.sh" section
+      COMMAND "${DISK_SH}" "${PROJECT_SOURCE_DIR}/sheet/sheet-page.sh" section
         "${dir}/problem.txt" "${work}/answer.txt" "${work}" "${gnuplot}"
         "${DISK_AWK}"
       DEPENDS "${work}/answer.txt" "${dir}/problem.txt" ${scripts}
-        "${PROJECT_SOURCE_DIR}/docs/chart.sh"
-        "${PROJECT_SOURCE_DIR}/docs/head-movement.gp"
+        "${PROJECT_SOURCE_DIR}/sheet/chart.sh"
+        "${PROJECT_SOURCE_DIR}/sheet/head-movement.gp"
       COMMENT "Drawing the page of problem ${i}"
       VERBATIM)
     string(APPEND parts "${work}\n")
@@ -200,13 +200,13 @@ function(disk_sheet_answers)
   add_custom_command(OUTPUT ${outputs}
     COMMAND "${CMAKE_COMMAND}" "-DLIST=${list}" "-DSHEET=${top}/sheet.txt"
       "-DOUT=${answers}" "-DSH=${DISK_SH}" "-DAWK=${DISK_AWK}"
-      -P "${PROJECT_SOURCE_DIR}/cmake/sheet-join.cmake"
+      -P "${PROJECT_SOURCE_DIR}/sheet/sheet-join.cmake"
     ${echo}
     DEPENDS ${inputs} "${list}" "${top}/sheet.txt"
-      "${PROJECT_SOURCE_DIR}/cmake/sheet-join.cmake"
-      "${PROJECT_SOURCE_DIR}/cmake/sheet-page.sh"
-      "${PROJECT_SOURCE_DIR}/cmake/sheet-html.awk"
-      "${PROJECT_SOURCE_DIR}/cmake/sheet-title.awk"
+      "${PROJECT_SOURCE_DIR}/sheet/sheet-join.cmake"
+      "${PROJECT_SOURCE_DIR}/sheet/sheet-page.sh"
+      "${PROJECT_SOURCE_DIR}/sheet/sheet-html.awk"
+      "${PROJECT_SOURCE_DIR}/sheet/sheet-title.awk"
     COMMENT "Writing answers.txt, answers.html and questions.html"
     VERBATIM)
   add_custom_target(answers DEPENDS ${outputs})

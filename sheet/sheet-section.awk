@@ -11,7 +11,7 @@
 # options.txt gives the English of each option's words; the source's
 # PHRASE_ lines the Chinese they stand for; problem is the problem's
 # facts (lines "key<TAB>value"); records the program's answer as
-# cmake/report.awk writes it (its header describes the records).
+# sheet/report.awk writes it (its header describes the records).
 # Every text from the sheet or the program is HTML-escaped here.
 
 function both(s) {

@@ -18,7 +18,7 @@
 #          problem's facts (lines "key<TAB>value": name, number, start,
 #          tracks, way, requests, statement, as Sheet.cmake writes them);
 #          answer its answer.txt (sheet-run.cmake), read through
-#          cmake/report.awk.  The chart is drawn by docs/chart.sh with
+#          sheet/report.awk.  The chart is drawn by sheet/chart.sh with
 #          gnuplot from that recorded answer and the problem's start,
 #          tracks and way; with gnuplot "-", or for a route too long to
 #          draw, a line says why there is no chart.
@@ -98,17 +98,17 @@ section() {
 	# The program's output, without the answer's line of its name, as
 	# data: one record a line.
 	sed 1d "$answer" >"$scratch/output.txt"
-	LC_ALL=C "$awk" -f "$top/cmake/report.awk" "$scratch/output.txt" >"$scratch/records.txt"
+	LC_ALL=C "$awk" -f "$top/sheet/report.awk" "$scratch/output.txt" >"$scratch/records.txt"
 	fact() {
 		sed -n "s/^$1	//p" "$problem" | head -n 1
 	}
 	chart=-
 	why=
 	if [ "$gnuplot" != - ]; then
-		GNUPLOT=$gnuplot sh "$top/docs/chart.sh" -f png -o "$scratch" \
+		GNUPLOT=$gnuplot sh "$top/sheet/chart.sh" -f png -o "$scratch" \
 		    -s "$(fact start)" -t "$(fact tracks)" -w "$(fact way)" \
 		    -a "$scratch/output.txt" >"$scratch/chart.log" 2>&1 || {
-			echo "problem $(fact number), $(fact name): docs/chart.sh cannot draw the chart:" >&2
+			echo "problem $(fact number), $(fact name): sheet/chart.sh cannot draw the chart:" >&2
 			cat "$scratch/chart.log" >&2
 			exit 1
 		}
@@ -128,14 +128,14 @@ section() {
 			;;
 		undrawn) why=$what ;;
 		*)
-			echo "problem $(fact number): docs/chart.sh wrote no line drawn or undrawn in $scratch/chart.txt" >&2
+			echo "problem $(fact number): sheet/chart.sh wrote no line drawn or undrawn in $scratch/chart.txt" >&2
 			exit 1
 			;;
 		esac
 	fi
 	CHART=$chart FIGURE=$scratch/figure.html WHY=$why \
 	    ANSWER=$work/answer.html.new QUESTION=$work/question.html.new \
-	    LC_ALL=C "$awk" -f "$top/cmake/sheet-html.awk" -f "$top/cmake/sheet-section.awk" \
+	    LC_ALL=C "$awk" -f "$top/sheet/sheet-html.awk" -f "$top/sheet/sheet-section.awk" \
 	    "$top/cmake/options.txt" "$top/磁盘调度算法实现.cpp" "$problem" \
 	    "$scratch/records.txt"
 	mv "$work/answer.html.new" "$work/answer.html"
@@ -163,8 +163,8 @@ page() {
 	{
 		page_head "$(printf '%s' "$title" | sed 's/<[^>]*>//g')" "$kind"
 		printf '<h1>%s</h1>\n' "$title"
-		KIND=$kind LC_ALL=C "$awk" -F '	' -f "$top/cmake/sheet-html.awk" \
-		    -f "$top/cmake/sheet-title.awk" "$sheet"
+		KIND=$kind LC_ALL=C "$awk" -F '	' -f "$top/sheet/sheet-html.awk" \
+		    -f "$top/sheet/sheet-title.awk" "$sheet"
 		while IFS= read -r dir; do
 			cat "$dir/$part"
 		done <"$list"
