@@ -1,7 +1,7 @@
 # A whole sheet of problems answered by one build: DISK_SHEET names a file
 # with one problem a line, a name and the options that differ from the
 # defaults, and the comment lines just above a problem its statement (see
-# disk_sheet_read() in cmake/Problem.cmake).  Each problem is one build of the
+# disk_sheet_read() in SheetRead.cmake).  Each problem is one build of the
 # program, with its tables of steps, so that the builds compile side by
 # side and a changed line rebuilds that problem alone.  Problems are
 # numbered from 1 in the order of the sheet: the targets, sheet-<n>, and
@@ -44,6 +44,7 @@ foreach(dir "" Debug Release RelWithDebInfo MinSizeRel ${CMAKE_CONFIGURATION_TYP
   endforeach()
 endforeach()
 
+include("${CMAKE_CURRENT_LIST_DIR}/SheetRead.cmake")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${DISK_SHEET}")
 disk_sheet_read("${DISK_SHEET}" disk_sheet)
 foreach(i RANGE 1 ${disk_sheet_COUNT})

@@ -6,6 +6,7 @@
 
 include("${CMAKE_CURRENT_LIST_DIR}/transcript-functions.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/Problem.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../sheet/SheetRead.cmake")
 
 # Configures the project in the folder build with this generator,
 # compiler and flags and the options given, without its tests, builds

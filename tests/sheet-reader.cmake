@@ -21,6 +21,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/Problem.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../sheet/SheetRead.cmake")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 

@@ -7,6 +7,8 @@
 # beside DISK_TEST_PROBLEM that builds another problem stops the configure
 # step.
 
+include("${CMAKE_CURRENT_LIST_DIR}/../sheet/SheetRead.cmake")
+
 function(disk_test_problem_options)
   disk_sheet_read("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/problems.txt" rows)
   list(FIND rows_NAMES "${DISK_TEST_PROBLEM}" i)
