@@ -21,10 +21,14 @@
 #                   statement and conditions, a table of the four
 #                   policies, the tables of steps and the chart of the
 #                   head's movement, drawn by sheet/chart.sh with gnuplot
-#                   from the recorded answer
+#                   from the answer's records
 #   questions.html  the same problems, numbered alike, with their
 #                   statements and conditions and the tables of steps
 #                   left empty to fill in: no answer
+#
+# Each answer is read once, by sheet/report.awk as the program is run:
+# the page and the chart of a problem read the records it wrote,
+# sheet/<n>/answer.records beside answer.txt.
 #
 # The three are written to temporaries and renamed by one step, so that
 # they are all old or all new; and the configure step removes them first,
@@ -135,7 +139,6 @@ function(disk_sheet_answers)
   set(scripts "${PROJECT_SOURCE_DIR}/sheet/sheet-page.sh"
     "${PROJECT_SOURCE_DIR}/sheet/sheet-section.awk"
     "${PROJECT_SOURCE_DIR}/sheet/sheet-html.awk"
-    "${PROJECT_SOURCE_DIR}/sheet/report.awk"
     "${PROJECT_SOURCE_DIR}/cmake/options.txt" "${disk_source}")
   set(parts "")
   set(inputs "")
@@ -156,9 +159,10 @@ function(disk_sheet_answers)
     add_disk_program(${target} UTF-8 ${p})
     set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL TRUE
       RUNTIME_OUTPUT_DIRECTORY "${dir}")
-    add_custom_command(OUTPUT "${work}/answer.txt"
+    add_custom_command(OUTPUT "${work}/answer.txt" "${work}/answer.records"
       COMMAND "${CMAKE_COMMAND}" "-DPROBLEM=${dir}/problem.txt"
-        "-DMENU=${top}/menu.txt" "-DOUT=${work}/answer.txt" "-DAWK=${DISK_AWK}"
+        "-DMENU=${top}/menu.txt" "-DOUT=${work}/answer.txt"
+        "-DRECORDS=${work}/answer.records" "-DAWK=${DISK_AWK}"
         -P "${PROJECT_SOURCE_DIR}/sheet/sheet-run.cmake" --
         ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:${target}>"
       DEPENDS ${target} "${dir}/problem.txt" "${top}/menu.txt"
@@ -169,9 +173,9 @@ function(disk_sheet_answers)
       VERBATIM)
     add_custom_command(OUTPUT "${work}/answer.html" "${work}/question.html"
       COMMAND "${DISK_SH}" "${PROJECT_SOURCE_DIR}/sheet/sheet-page.sh" section
-        "${dir}/problem.txt" "${work}/answer.txt" "${work}" "${gnuplot}"
+        "${dir}/problem.txt" "${work}/answer.records" "${work}" "${gnuplot}"
         "${DISK_AWK}"
-      DEPENDS "${work}/answer.txt" "${dir}/problem.txt" ${scripts}
+      DEPENDS "${work}/answer.records" "${dir}/problem.txt" ${scripts}
         "${PROJECT_SOURCE_DIR}/sheet/chart.sh"
         "${PROJECT_SOURCE_DIR}/sheet/head-movement.gp"
       COMMENT "Drawing the page of problem ${i}"

@@ -2,7 +2,8 @@
 # Draws the head movement of the four policies from the program's own
 # reports, read by sheet/report.awk: either from a session it runs (the
 # selections 1, 2, 3, 4, 0) or from a recorded one (-a), such as the
-# answer a sheet keeps.  Checks each route against the disk and the way
+# answer a sheet keeps, or from the records that sheet/report.awk wrote
+# from one (-r).  Checks each route against the disk and the way
 # the sweeps go first, and writes in DIR
 #
 #   head-movement.dat   step and track of each policy, the disk, where
@@ -16,7 +17,7 @@
 #                       and a chart drawn before is left as it was
 #
 # usage: sheet/chart.sh [-d] [-f svg|png] [-s start] [-t tracks] [-w up|down]
-#                      [-o dir] [-a answer | command...]
+#                      [-o dir] [-a answer | -r records | command...]
 #   -d        write the data file only (no chart, no chart.txt)
 #   -f format the chart's format, svg (default) or png
 #   -s start  the track the head starts on, default 100
@@ -26,6 +27,9 @@
 #   -a answer a file holding what the program wrote (- for standard
 #             input), with or without its menus: the chart is drawn from
 #             it and the program is not run
+#   -r records a file of the records that sheet/report.awk wrote from
+#             what the program wrote: the chart is drawn from them, and
+#             neither the program nor the reader is run
 #   command   runs the program (a UTF-8 build), with any emulator in
 #             front; default build/default/disk-scheduling.  It must end
 #             with status 0 and write nothing on standard error, within
@@ -59,8 +63,9 @@ reader=$top/sheet/report.awk
 data_only=false format=svg start=100 tracks=200 way=up dir=$top/docs answer=
 given_start=0 given_tracks=0 given_way=0
 most=40
-usage="usage: sh sheet/chart.sh [-d] [-f svg|png] [-s start] [-t tracks] [-w up|down] [-o dir] [-a answer | command...]"
-while getopts df:s:t:w:o:a: option; do
+usage="usage: sh sheet/chart.sh [-d] [-f svg|png] [-s start] [-t tracks] [-w up|down] [-o dir] [-a answer | -r records | command...]"
+records=
+while getopts df:s:t:w:o:a:r: option; do
 	case $option in
 	d) data_only=true ;;
 	f) format=$OPTARG ;;
@@ -69,6 +74,7 @@ while getopts df:s:t:w:o:a: option; do
 	w) way=$OPTARG given_way=1 ;;
 	o) dir=$OPTARG ;;
 	a) answer=$OPTARG ;;
+	r) records=$OPTARG ;;
 	*) echo "$usage" >&2; exit 2 ;;
 	esac
 done
@@ -79,7 +85,11 @@ if [ -n "$answer" ] && [ $# -gt 0 ]; then
 	echo "chart: -a $answer draws from a recorded answer, and runs no command: $*" >&2
 	exit 2
 fi
-[ -n "$answer" ] || [ $# -gt 0 ] || set -- "$top/build/default/disk-scheduling"
+if [ -n "$records" ] && { [ -n "$answer" ] || [ $# -gt 0 ]; }; then
+	echo "chart: -r $records draws from the records of an answer, and reads no other answer and runs no command" >&2
+	exit 2
+fi
+[ -n "$answer" ] || [ -n "$records" ] || [ $# -gt 0 ] || set -- "$top/build/default/disk-scheduling"
 source=$top/磁盘调度算法实现.cpp
 most_tracks=$(sed -n 's/^static const int MAX_ALL = \([0-9][0-9]*\);.*$/\1/p' "$source")
 if [ -z "$most_tracks" ]; then
@@ -128,7 +138,11 @@ trap 'rm -rf "$work"' EXIT
 trap 'exit 1' HUP INT TERM
 work=$(cd "$work" && pwd)
 
-if [ -n "$answer" ]; then
+if [ -n "$records" ]; then
+	if [ ! -f "$records" ] || [ ! -r "$records" ]; then
+		fail "-r $records: no such file to read"
+	fi
+elif [ -n "$answer" ]; then
 	output=$answer
 	if [ "$answer" = - ]; then
 		output=$work/answer.txt
@@ -155,7 +169,9 @@ else
 		fail "the program wrote on standard error: $*" "$work/errors.txt"
 	fi
 fi
-if ! LC_ALL=C awk -f "$reader" <"$output" >"$work/records.txt" 2>"$work/reader.txt"; then
+if [ -n "$records" ]; then
+	cp "$records" "$work/records.txt" || fail "-r $records: cannot be read"
+elif ! LC_ALL=C awk -f "$reader" <"$output" >"$work/records.txt" 2>"$work/reader.txt"; then
 	why=$(sed -n '1s/^error	//p' "$work/reader.txt")
 	[ -n "$why" ] || why="cannot be read"
 	[ "$answer" != - ] || fail "the answer on standard input: $why"

@@ -5,7 +5,7 @@
 # questions.html the same problems, numbered alike, with the tables of
 # steps left empty, for a class to fill in.
 #
-# usage: sheet-page.sh section problem answer work gnuplot awk
+# usage: sheet-page.sh section problem records work gnuplot awk
 #        sheet-page.sh page answers|questions list sheet out awk
 #
 # section  writes work/answer.html and work/question.html, the parts of
@@ -17,9 +17,10 @@
 #          four tables of steps with empty rows.  problem is the
 #          problem's facts (lines "key<TAB>value": name, number, start,
 #          tracks, way, requests, statement, as Sheet.cmake writes them);
-#          answer its answer.txt (sheet-run.cmake), read through
-#          sheet/report.awk.  The chart is drawn by sheet/chart.sh with
-#          gnuplot from that recorded answer and the problem's start,
+#          records the records of its answer that sheet/report.awk
+#          wrote (answer.records, beside answer.txt, from sheet-run.cmake).
+#          The chart is drawn by sheet/chart.sh with
+#          gnuplot from those records and the problem's start,
 #          tracks and way; with gnuplot "-", or for a route too long to
 #          draw, a line says why there is no chart.
 # page     writes to out the whole page of the kind named: a title that
@@ -89,16 +90,12 @@ EOF
 }
 
 section() {
-	problem=$1 answer=$2 work=$3 gnuplot=$4 awk=$5
+	problem=$1 records=$2 work=$3 gnuplot=$4 awk=$5
 	scratch=$work/page
 	# On a failure no part is left half written.
 	trap 'rm -f "$work/answer.html.new" "$work/question.html.new"' EXIT
 	rm -rf "$scratch"
 	mkdir -p "$scratch"
-	# The program's output, without the answer's line of its name, as
-	# data: one record a line.
-	sed 1d "$answer" >"$scratch/output.txt"
-	LC_ALL=C "$awk" -f "$top/sheet/report.awk" "$scratch/output.txt" >"$scratch/records.txt"
 	fact() {
 		sed -n "s/^$1	//p" "$problem" | head -n 1
 	}
@@ -107,7 +104,7 @@ section() {
 	if [ "$gnuplot" != - ]; then
 		GNUPLOT=$gnuplot sh "$top/sheet/chart.sh" -f png -o "$scratch" \
 		    -s "$(fact start)" -t "$(fact tracks)" -w "$(fact way)" \
-		    -a "$scratch/output.txt" >"$scratch/chart.log" 2>&1 || {
+		    -r "$records" >"$scratch/chart.log" 2>&1 || {
 			echo "problem $(fact number), $(fact name): sheet/chart.sh cannot draw the chart:" >&2
 			cat "$scratch/chart.log" >&2
 			exit 1
@@ -137,7 +134,7 @@ section() {
 	    ANSWER=$work/answer.html.new QUESTION=$work/question.html.new \
 	    LC_ALL=C "$awk" -f "$top/sheet/sheet-html.awk" -f "$top/sheet/sheet-section.awk" \
 	    "$top/cmake/options.txt" "$top/磁盘调度算法实现.cpp" "$problem" \
-	    "$scratch/records.txt"
+	    "$records"
 	mv "$work/answer.html.new" "$work/answer.html"
 	mv "$work/question.html.new" "$work/question.html"
 	trap - EXIT

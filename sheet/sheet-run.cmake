@@ -1,16 +1,20 @@
 # Runs the program built for one problem of a sheet on the selections 1,
-# 2, 3, 4 and 0, and writes the problem's answer: a line "== name ==",
-# then what the program wrote with the menus and the prompts left out,
-# that is the problem it says it was built for (ending in an empty line)
-# and the reports of FIFO, SSTF, SCAN and C_SCAN, each with its table of
-# steps and the empty line after it.  Stops, and writes nothing, when the
+# 2, 3, 4 and 0, and writes the problem's answer to OUT: a line "== name
+# ==", then what the program wrote with the menus and the prompts left
+# out, that is the problem it says it was built for (ending in an empty
+# line) and the reports of FIFO, SSTF, SCAN and C_SCAN, each with its
+# table of steps and the empty line after it.  Beside it, to RECORDS, the
+# records that sheet/report.awk reads in that output: the page and the
+# chart read the answer through them, so that it is read once.  Stops,
+# and writes nothing, when the
 # program ends with a status other than 0, writes on standard error
 # (whether or not an emulator runs it), or writes anything but that: a
 # menu missing, text after the last prompt, or what sheet/report.awk,
 # the reader of the reports, does not read as the statement of the
 # problem and the reports of FIFO, SSTF, SCAN and C_SCAN in turn.
 #
-#   cmake -DPROBLEM=file -DMENU=file -DOUT=file -DAWK=awk -P sheet-run.cmake -- command...
+#   cmake -DPROBLEM=file -DMENU=file -DOUT=file -DRECORDS=file -DAWK=awk
+#         -P sheet-run.cmake -- command...
 #
 # PROBLEM is the problem's facts (Sheet.cmake writes them; its line
 # "name<TAB>..." gives the name), MENU the menu and the prompt exactly as
@@ -18,7 +22,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var PROBLEM MENU OUT AWK)
+foreach(var PROBLEM MENU OUT RECORDS AWK)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "sheet-run: ${var} is not set")
   endif()
@@ -30,7 +34,7 @@ string(REGEX REPLACE "^name\t" "" name "${name}")
 
 get_filename_component(dir "${OUT}" DIRECTORY)
 file(MAKE_DIRECTORY "${dir}")
-file(REMOVE "${OUT}")
+file(REMOVE "${OUT}" "${RECORDS}")
 set(input "${dir}/selections.txt")
 set(output "${dir}/output.txt")
 file(WRITE "${input}" "1\n2\n3\n4\n0\n")
@@ -89,5 +93,7 @@ if(NOT reports STREQUAL "FIFO SSTF SCAN C_SCAN")
   file(REMOVE "${OUT}.new")
   refuse("its reports are '${reports}', not those of FIFO, SSTF, SCAN and C_SCAN in turn")
 endif()
+file(WRITE "${RECORDS}.new" "${records}")
 file(WRITE "${OUT}.new" "== ${name} ==\n${answer}")
+file(RENAME "${RECORDS}.new" "${RECORDS}")
 file(RENAME "${OUT}.new" "${OUT}")

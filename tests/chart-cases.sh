@@ -103,7 +103,9 @@ stub gnuplot-cut-short "printf '<svg>\\n<g>\\n'"
 # name | what is charted | chart.sh's options | the setting | expected
 # What is charted: answer:<file> (-a), stdin:<file> (-a -), here:<name>
 # (-a name, the built-in problem's answer under that name in the folder
-# chart.sh runs in), program:<stub> (run).  The setting: - or
+# chart.sh runs in), records:<file> (-r, the records that sheet/report.awk
+# writes from the answer; records:none names no file), program:<stub>
+# (run).  The setting: - or
 # gnuplot=missing|fails|silent, full-disk, timeout, dir=<name> (the
 # folder's name), here=<name> (-o name, in the folder chart.sh runs in).
 # Expected: drawn, undrawn:<words> or refused:<words>, then optionally
@@ -144,6 +146,11 @@ folder-like-an-option | answer:builtin | | here=-o | drawn
 answer-from-stdin | stdin:builtin | | - | drawn
 answer-like-an-assignment | here:a=b.txt | | - | drawn
 answer-like-an-option | here:-d | | - | drawn
+records | records:builtin | | - | drawn; dat:# look LOOK C-LOOK
+records-uncounted | records:ends-uncounted | -s 0 | - | drawn; dat:# jump 9 uncounted
+records-empty | records:gbk | | - | refused:expected the reports of FIFO
+records-missing | records:none | | - | refused:no such file to read
+records-and-answer | records:builtin | -a x | - | refused:reads no other answer
 '
 
 old_ifs=$IFS
@@ -190,6 +197,12 @@ while IFS='|' read -r name source options setting expected; do
 	answer:*) set -- "$@" -a "$answers/${source#answer:}.txt" ;;
 	stdin:*) set -- "$@" -a -; input=$answers/${source#stdin:}.txt ;;
 	here:*) cp "$answers/builtin.txt" "$base/cwd/${source#here:}" && set -- "$@" -a "${source#here:}" ;;
+	records:none) set -- "$@" -r "$base/none.records" ;;
+	records:*)
+		LC_ALL=C awk -f "$top/sheet/report.awk" "$answers/${source#records:}.txt" \
+		    >"$base/answer.records" 2>/dev/null
+		set -- "$@" -r "$base/answer.records"
+		;;
 	program:*) set -- "$@" "$work/stubs/${source#program:}" ;;
 	esac
 	gnuplot=${GNUPLOT:-gnuplot}

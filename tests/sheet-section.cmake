@@ -1,6 +1,7 @@
 # One problem's part of the answer page drawn from a recorded answer, with
-# no program and no gnuplot: sheet/sheet-page.sh section on ANSWER (an
-# answer.txt written by hand) and PROBLEM (its facts), whose text
+# no program and no gnuplot: sheet/sheet-page.sh section on the records
+# that sheet/report.awk reads in ANSWER (an answer.txt written by hand)
+# and on PROBLEM (its facts), whose text
 # (sheet-text.awk) must be EXPECTED, written by hand.  For what the
 # program of this tree may not print yet, such as the headings of LOOK
 # and C-LOOK and the mark of a counted return.
@@ -14,8 +15,23 @@ find_program(AWK NAMES awk gawk mawk nawk REQUIRED)
 find_program(SH NAMES sh bash REQUIRED)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+file(STRINGS "${ANSWER}" name LIMIT_COUNT 1)
+if(NOT name MATCHES "^== .* ==$")
+  message(FATAL_ERROR "${ANSWER} does not start with the line of its name")
+endif()
+file(READ "${ANSWER}" answer)
+string(FIND "${answer}" "\n" at)
+math(EXPR at "${at} + 1")
+string(SUBSTRING "${answer}" ${at} -1 answer)
+file(WRITE "${WORK}/output.txt" "${answer}")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C
+    "${AWK}" -f "${SOURCE}/sheet/report.awk" "${WORK}/output.txt"
+  OUTPUT_FILE "${WORK}/answer.records" RESULT_VARIABLE status ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "sheet/report.awk cannot read ${ANSWER}:\n${errors}")
+endif()
 execute_process(COMMAND "${SH}" "${SOURCE}/sheet/sheet-page.sh" section
-    "${PROBLEM}" "${ANSWER}" "${WORK}" - "${AWK}"
+    "${PROBLEM}" "${WORK}/answer.records" "${WORK}" - "${AWK}"
   RESULT_VARIABLE status ERROR_VARIABLE errors)
 if(NOT status EQUAL 0 OR NOT errors STREQUAL "")
   message(FATAL_ERROR "sheet-page.sh section failed (${status}):\n${errors}")
