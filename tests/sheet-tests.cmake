@@ -203,6 +203,13 @@ add_test(NAME sheet/one-at-a-time
     "-DSUFFIX=${CMAKE_EXECUTABLE_SUFFIX}"
     -P "${CMAKE_CURRENT_SOURCE_DIR}/sheet-one-at-a-time.cmake")
 
+# One problem of a sheet built alone, problem after problem in one build
+# folder: each program answers its own row of problems.txt.
+add_test(NAME sheet/one-problem
+  COMMAND ${sheet_build} "-DWORK=${work}/sheet/one-problem"
+    "-DSUFFIX=${CMAKE_EXECUTABLE_SUFFIX}"
+    -P "${CMAKE_CURRENT_SOURCE_DIR}/sheet-problem.cmake")
+
 # The pages' command in a copy of the tree without tests/, in a folder
 # whose path holds a quote and a blank; the pages drawn again
 # when sheet/chart.sh changes; no answers left by a failed last step or a
