@@ -86,7 +86,7 @@ if [ -n "$answer" ] && [ $# -gt 0 ]; then
 	exit 2
 fi
 if [ -n "$records" ] && { [ -n "$answer" ] || [ $# -gt 0 ]; }; then
-	echo "chart: -r $records draws from the records of an answer, and reads no other answer and runs no command" >&2
+	echo "chart: -r $records draws from the records of an answer: give no -a and no command" >&2
 	exit 2
 fi
 [ -n "$answer" ] || [ -n "$records" ] || [ $# -gt 0 ] || set -- "$top/build/default/disk-scheduling"

@@ -150,7 +150,8 @@ records | records:builtin | | - | drawn; dat:# look LOOK C-LOOK
 records-uncounted | records:ends-uncounted | -s 0 | - | drawn; dat:# jump 9 uncounted
 records-empty | records:gbk | | - | refused:expected the reports of FIFO
 records-missing | records:none | | - | refused:no such file to read
-records-and-answer | records:builtin | -a x | - | refused:reads no other answer
+records-and-answer | records:builtin | -a x | - | refused:give no -a and no command
+records-and-command | program:program | -r x | - | refused:give no -a and no command
 '
 
 old_ifs=$IFS
