@@ -6,21 +6,73 @@
 # model's output differs from, or that is missing, is written whole (to a
 # temporary beside it, then renamed), and a file that no row names is
 # removed; a file the model agrees with is left alone.  The reports are
-# reviewed against sums worked out by hand, in git diff; the model itself
-# is checked by hand-worked figures in its own tests.
+# reviewed against sums worked out by hand, in git diff.
 #
-# usage: sh model-check.sh [-u] python3 work
+# Either way the model must first give the figures worked out by hand in
+# the table figures (by default model-figures.txt): for each of its lines,
+# the route, the total and the average of a policy on a row, as
+# cmake/report.awk reads them from the model's reports.  Where it does
+# not, nothing is checked or written further.
+#
+# usage: sh model-check.sh [-u] [-f figures] python3 work
 set -u
 . "$(dirname "$0")/helpers.sh"
-update=0
-if [ "${1:-}" = -u ]; then
-	update=1
-	shift
-fi
+update=0 figures=$helpers/model-figures.txt
+while getopts uf: option; do
+	case $option in
+	u) update=1 ;;
+	f) figures=$OPTARG ;;
+	*) exit 2 ;;
+	esac
+done
+shift $((OPTIND - 1))
 python=$1 work=$2
 reports=$helpers/problems
+report_awk=$helpers/../cmake/report.awk
 mkdir -p "$work" || exit 1
 status=0 rows=0 changed=0
+
+# The figures' lines, and the model's records of the same rows and
+# policies in the same order.
+LC_ALL=C awk -F '\t' '
+	/^#/ { next }
+	!head { head = $0; next }
+	{ print }
+	END {
+		if (head != "row\tpolicy\troute\ttotal\taverage") {
+			print "model-check: the table of figures does not start with the header row, policy, route, total, average" >"/dev/stderr"
+			exit 1
+		}
+	}' "$figures" >"$work/figures-wanted.txt" || exit 1
+LC_ALL=C awk -F '\t' '!seen[$1]++ { print $1 }' "$work/figures-wanted.txt" \
+    >"$work/figures-rows.txt" || exit 1
+: >"$work/figures-records.txt" || exit 1
+while read -r row; do
+	options=$(row=$row LC_ALL=C awk '
+		$1 == ENVIRON["row"] { $1 = ""; print; found = 1; exit }
+		END { exit !found }' "$helpers/problems.txt") || {
+		echo "model-check: $figures names $row, which is no row of problems.txt" >&2
+		exit 1
+	}
+	# shellcheck disable=SC2086 # the options are words of their own
+	"$python" "$helpers/model.py" $options >"$work/figures-model.txt" &&
+	    LC_ALL=C awk -f "$report_awk" "$work/figures-model.txt" \
+	    >"$work/figures-model-records.txt" || {
+		echo "model-check: $row: the model failed" >&2
+		exit 1
+	}
+	row=$row LC_ALL=C awk -F '\t' '$1 == "report" {
+		print ENVIRON["row"] "\t" $2 "\t" $3 "\t" $4 "\t" $5
+	}' "$work/figures-model-records.txt" >>"$work/figures-records.txt" || exit 1
+done <"$work/figures-rows.txt"
+LC_ALL=C awk -F '\t' '
+	NR == FNR { got[$1 FS $2] = $0; next }
+	{ print (($1 FS $2) in got ? got[$1 FS $2] : $1 "\t" $2 "\t(no report)") }' \
+    "$work/figures-records.txt" "$work/figures-wanted.txt" >"$work/figures-got.txt" || exit 1
+if ! compare "$work/figures-wanted.txt" "$work/figures-got.txt"; then
+	echo "model-check: the model does not give the figures worked out by hand in $figures"
+	exit 1
+fi
 : >"$work/names.txt" || exit 1
 while read -r name options; do
 	case $name in '' | '#'*) continue ;; esac

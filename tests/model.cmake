@@ -1,7 +1,9 @@
 # Family model: the program's figures checked apart from its sessions.
 # model/problems: every problem's expected reports (problems/<row>.txt)
 # agree with the separate model, model.py, written from the pages' rules
-# (where python3 is found).  The target update-reports writes them from
+# (where python3 is found), and the model gives the figures worked out by
+# hand in model-figures.txt (model/wrong-figure: a wrong one is refused).
+# The target update-reports writes them from
 # the model, each file that differs, for git diff to show.  average: how
 # an average is written, for any number of requests, by the source's own
 # code.
@@ -12,6 +14,21 @@ if(PYTHON3)
     COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/model-check.sh" "${PYTHON3}"
       "${work}/model/problems")
   set_tests_properties(model/problems PROPERTIES ENVIRONMENT "CMAKE=${CMAKE_COMMAND}")
+  # A figure the model does not give, which the check must refuse.
+  file(READ "${CMAKE_CURRENT_SOURCE_DIR}/model-figures.txt" figures)
+  string(REGEX REPLACE "\nbuiltin\tFIFO\t([^\t]*)\t498\t" "\nbuiltin\tFIFO\t\\1\t497\t"
+    wrong "${figures}")
+  if(wrong STREQUAL figures)
+    message(FATAL_ERROR "model-figures.txt: no line of builtin's FIFO, 498 tracks")
+  endif()
+  file(WRITE "${work}/model/wrong-figures.txt" "${wrong}")
+  add_test(NAME model/wrong-figure
+    COMMAND "${CMAKE_COMMAND}"
+      "-DMESSAGE=builtin.tFIFO.t55,58,39,18,90,160,150,38,184.t498.*the model does not give the figures worked out by hand"
+      -P "${CMAKE_CURRENT_SOURCE_DIR}/expect-failure.cmake" --
+      "${CMAKE_COMMAND}" -E env "CMAKE=${CMAKE_COMMAND}"
+      sh "${CMAKE_CURRENT_SOURCE_DIR}/model-check.sh"
+      -f "${work}/model/wrong-figures.txt" "${PYTHON3}" "${work}/model/wrong-figure")
   add_custom_target(update-reports
     COMMAND "${CMAKE_COMMAND}" -E env "CMAKE=${CMAKE_COMMAND}"
       sh "${CMAKE_CURRENT_SOURCE_DIR}/model-check.sh" -u "${PYTHON3}"
