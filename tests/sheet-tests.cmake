@@ -182,13 +182,15 @@ foreach(with "${charts}" OFF)
       -P "${sheet_script}")
 endforeach()
 
-# A part of the answer page drawn from an answer written by hand, whose
-# sweeps turn at the last request: the titles say LOOK and C-LOOK, and a
-# counted return is marked.
+# A part of the answer page drawn from the sweeps of a row whose sweeps
+# turn at the last request: the titles say LOOK and C-LOOK, and a counted
+# return is marked.
 add_test(NAME sheet/text-look
   COMMAND "${CMAKE_COMMAND}" "-DWORK=${work}/sheet/text-look"
     "-DSOURCE=${PROJECT_SOURCE_DIR}" "-DPROBLEM=${texts}/look-problem.txt"
-    "-DANSWER=${texts}/look-answer.txt" "-DEXPECTED=${texts}/look-answers.txt"
+    "-DANSWER=${texts}/look-answer.txt"
+    "-DREPORTS=${CMAKE_CURRENT_SOURCE_DIR}/problems/steps-arrived-onward.txt"
+    "-DEXPECTED=${texts}/look-answers.txt"
     -P "${CMAKE_CURRENT_SOURCE_DIR}/sheet-section.cmake")
 
 # The sample sheet of the pages, answered, gives what each of its problems
