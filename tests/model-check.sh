@@ -123,7 +123,7 @@ for file in "$reports"/*.txt; do
 done
 [ "$status" -eq 0 ] || exit "$status"
 if [ "$update" -eq 1 ]; then
-	echo "model-check: $rows problems, $changed files changed"
+	echo "model-check: $rows problems; files written or removed: $changed"
 else
 	echo "model-check: $rows problems agree"
 fi
