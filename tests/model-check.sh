@@ -14,20 +14,21 @@
 # cmake/report.awk reads them from the model's reports.  Where it does
 # not, nothing is checked or written further.
 #
-# usage: sh model-check.sh [-u] [-f figures] python3 work
+# usage: sh model-check.sh [-u] [-f figures] [-r reports] python3 work
+#   -r  the folder of the reports, by default problems/
 set -u
 . "$(dirname "$0")/helpers.sh"
-update=0 figures=$helpers/model-figures.txt
-while getopts uf: option; do
+update=0 figures=$helpers/model-figures.txt reports=$helpers/problems
+while getopts uf:r: option; do
 	case $option in
 	u) update=1 ;;
 	f) figures=$OPTARG ;;
+	r) reports=$OPTARG ;;
 	*) exit 2 ;;
 	esac
 done
 shift $((OPTIND - 1))
 python=$1 work=$2
-reports=$helpers/problems
 report_awk=$helpers/../cmake/report.awk
 mkdir -p "$work" || exit 1
 status=0 rows=0 changed=0
@@ -97,7 +98,7 @@ while read -r name options; do
 			status=1
 		fi
 	elif ! compare "$file" "$work/$name.txt"; then
-		echo "model-check: $name: the model's reports differ from problems/$name.txt"
+		echo "model-check: $name: the model's reports differ from $file"
 		status=1
 	fi
 done <"$helpers/problems.txt"

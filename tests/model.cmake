@@ -2,7 +2,8 @@
 # model/problems: every problem's expected reports (problems/<row>.txt)
 # agree with the separate model, model.py, written from the pages' rules
 # (where python3 is found), and the model gives the figures worked out by
-# hand in model-figures.txt (model/wrong-figure: a wrong one is refused).
+# hand in model-figures.txt (model/wrong-figure: a wrong one is refused;
+# model/edited-report: so is a reports file edited by hand).
 # The target update-reports writes them from
 # the model, each file that differs, for git diff to show.  average: how
 # an average is written, for any number of requests, by the source's own
@@ -29,6 +30,24 @@ if(PYTHON3)
       "${CMAKE_COMMAND}" -E env "CMAKE=${CMAKE_COMMAND}"
       sh "${CMAKE_CURRENT_SOURCE_DIR}/model-check.sh"
       -f "${work}/model/wrong-figures.txt" "${PYTHON3}" "${work}/model/wrong-figure")
+  # A reports file edited by hand, which the model does not agree with.
+  set(edited "${work}/model/edited-reports")
+  file(REMOVE_RECURSE "${edited}")
+  file(GLOB reports "${CMAKE_CURRENT_SOURCE_DIR}/problems/*.txt")
+  file(COPY ${reports} DESTINATION "${edited}")
+  file(READ "${edited}/textbook.txt" text)
+  string(REPLACE "\nFIFO 寻道总长度为640," "\nFIFO 寻道总长度为641," changed "${text}")
+  if(changed STREQUAL text)
+    message(FATAL_ERROR "problems/textbook.txt: FIFO's total is not 640")
+  endif()
+  file(WRITE "${edited}/textbook.txt" "${changed}")
+  add_test(NAME model/edited-report
+    COMMAND "${CMAKE_COMMAND}"
+      "-DMESSAGE=FIFO 寻道总长度为640,.*model-check: textbook: the model's reports differ from .*/textbook.txt"
+      -P "${CMAKE_CURRENT_SOURCE_DIR}/expect-failure.cmake" --
+      "${CMAKE_COMMAND}" -E env "CMAKE=${CMAKE_COMMAND}"
+      sh "${CMAKE_CURRENT_SOURCE_DIR}/model-check.sh" -r "${edited}"
+      "${PYTHON3}" "${work}/model/edited-report")
   add_custom_target(update-reports
     COMMAND "${CMAKE_COMMAND}" -E env "CMAKE=${CMAKE_COMMAND}"
       sh "${CMAKE_CURRENT_SOURCE_DIR}/model-check.sh" -u "${PYTHON3}"
