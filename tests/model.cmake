@@ -16,13 +16,13 @@ if(PYTHON3)
       "${work}/model/problems")
   set_tests_properties(model/problems PROPERTIES ENVIRONMENT "CMAKE=${CMAKE_COMMAND}")
   # A figure the model does not give, which the check must refuse.
-  file(READ "${CMAKE_CURRENT_SOURCE_DIR}/model-figures.txt" figures)
+  file(READ "${CMAKE_CURRENT_SOURCE_DIR}/model-figures.txt" model_figures)
   string(REGEX REPLACE "\nbuiltin\tFIFO\t([^\t]*)\t498\t" "\nbuiltin\tFIFO\t\\1\t497\t"
-    wrong "${figures}")
-  if(wrong STREQUAL figures)
+    model_wrong "${model_figures}")
+  if(model_wrong STREQUAL model_figures)
     message(FATAL_ERROR "model-figures.txt: no line of builtin's FIFO, 498 tracks")
   endif()
-  file(WRITE "${work}/model/wrong-figures.txt" "${wrong}")
+  file(WRITE "${work}/model/wrong-figures.txt" "${model_wrong}")
   add_test(NAME model/wrong-figure
     COMMAND "${CMAKE_COMMAND}"
       "-DMESSAGE=builtin.tFIFO.t55,58,39,18,90,160,150,38,184.t498.*the model does not give the figures worked out by hand"
@@ -31,22 +31,22 @@ if(PYTHON3)
       sh "${CMAKE_CURRENT_SOURCE_DIR}/model-check.sh"
       -f "${work}/model/wrong-figures.txt" "${PYTHON3}" "${work}/model/wrong-figure")
   # A reports file edited by hand, which the model does not agree with.
-  set(edited "${work}/model/edited-reports")
-  file(REMOVE_RECURSE "${edited}")
-  file(GLOB reports "${CMAKE_CURRENT_SOURCE_DIR}/problems/*.txt")
-  file(COPY ${reports} DESTINATION "${edited}")
-  file(READ "${edited}/textbook.txt" text)
-  string(REPLACE "\nFIFO 寻道总长度为640," "\nFIFO 寻道总长度为641," changed "${text}")
-  if(changed STREQUAL text)
+  set(model_edited "${work}/model/edited-reports")
+  file(REMOVE_RECURSE "${model_edited}")
+  file(GLOB model_reports "${CMAKE_CURRENT_SOURCE_DIR}/problems/*.txt")
+  file(COPY ${model_reports} DESTINATION "${model_edited}")
+  file(READ "${model_edited}/textbook.txt" model_text)
+  string(REPLACE "\nFIFO 寻道总长度为640," "\nFIFO 寻道总长度为641," model_changed "${model_text}")
+  if(model_changed STREQUAL model_text)
     message(FATAL_ERROR "problems/textbook.txt: FIFO's total is not 640")
   endif()
-  file(WRITE "${edited}/textbook.txt" "${changed}")
+  file(WRITE "${model_edited}/textbook.txt" "${model_changed}")
   add_test(NAME model/edited-report
     COMMAND "${CMAKE_COMMAND}"
       "-DMESSAGE=FIFO 寻道总长度为640,.*model-check: textbook: the model's reports differ from .*/textbook.txt"
       -P "${CMAKE_CURRENT_SOURCE_DIR}/expect-failure.cmake" --
       "${CMAKE_COMMAND}" -E env "CMAKE=${CMAKE_COMMAND}"
-      sh "${CMAKE_CURRENT_SOURCE_DIR}/model-check.sh" -r "${edited}"
+      sh "${CMAKE_CURRENT_SOURCE_DIR}/model-check.sh" -r "${model_edited}"
       "${PYTHON3}" "${work}/model/edited-report")
   add_custom_target(update-reports
     COMMAND "${CMAKE_COMMAND}" -E env "CMAKE=${CMAKE_COMMAND}"
