@@ -1,5 +1,6 @@
-# A sheet that loses a problem, configured again: the folder of the number
-# it no longer has goes, whatever it held, and the folders of the numbers
+# A sheet that loses a problem, configured again: the three answer files
+# of before go, before anything is built again; the folder of the number
+# it no longer has goes, whatever it held; and the folders of the numbers
 # it keeps stay, each with its problem as the sheet now numbers it.  The
 # sheet of three problems a, b and c loses its first, so that b and c
 # become 1 and 2, and build/sheet/3/ must go.
@@ -41,7 +42,17 @@ foreach(n 1 2 3)
 endforeach()
 expect_problem(3 c)
 
+set(files answers.txt answers.html questions.html)
+foreach(file IN LISTS files)
+  file(WRITE "${build}/${file}" "the answers of the sheet of three\n")
+endforeach()
+
 configure("b DISK_START=20\nc DISK_START=30\n")
+foreach(file IN LISTS files)
+  if(EXISTS "${build}/${file}")
+    message(FATAL_ERROR "the sheet changed, and ${build}/${file} of before is left")
+  endif()
+endforeach()
 if(EXISTS "${top}/3")
   message(FATAL_ERROR "the sheet has two problems, and ${top}/3 is left")
 endif()

@@ -208,8 +208,8 @@ add_test(NAME sheet/tree
     "-DSOURCE=${PROJECT_SOURCE_DIR}" "-DGNUPLOT=${charts}"
     -P "${CMAKE_CURRENT_SOURCE_DIR}/sheet-tree.cmake")
 
-# A sheet that loses its first problem leaves no folder of a number it
-# no longer has.
+# A sheet that loses its first problem leaves neither the answers of
+# before nor a folder of a number it no longer has.
 add_test(NAME sheet/shrink
   COMMAND ${sheet_build} "-DWORK=${work}/sheet/shrink"
     -P "${CMAKE_CURRENT_SOURCE_DIR}/sheet-shrink.cmake")
