@@ -214,6 +214,12 @@ add_test(NAME sheet/tree
     "-DSOURCE=${PROJECT_SOURCE_DIR}" "-DGNUPLOT=${charts}"
     -P "${CMAKE_CURRENT_SOURCE_DIR}/sheet-tree.cmake")
 
+# A sheet that loses its first problem leaves neither the answers of
+# before nor a folder of a number it no longer has.
+add_test(NAME sheet/shrink
+  COMMAND ${sheet_build} "-DWORK=${work}/sheet/shrink"
+    -P "${CMAKE_CURRENT_SOURCE_DIR}/sheet-shrink.cmake")
+
 # A sheet of 1,000 problems: every command of its steps fits cmd.exe.
 add_test(NAME sheet/many
   COMMAND ${sheet_build} "-DWORK=${work}/sheet/many"
