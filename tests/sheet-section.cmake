@@ -1,13 +1,14 @@
 # One problem's part of the answer page drawn from a recorded answer, with
 # no program and no gnuplot: sheet/sheet-page.sh section on the records
-# that sheet/report.awk reads in ANSWER (an answer.txt written by hand)
-# and on PROBLEM (its facts), whose text
-# (sheet-text.awk) must be EXPECTED, written by hand.  For what the
-# program of this tree may not print yet, such as the headings of LOOK
-# and C-LOOK and the mark of a counted return.
+# that sheet/report.awk reads in ANSWER (an answer.txt whose reports are
+# placeholders, {banner}, {SCAN} and the others, read from the file of a
+# problem's reports REPORTS, as a transcript's are) and on PROBLEM (its
+# facts), whose text (sheet-text.awk) must be EXPECTED, written by hand.
+# For what no sheet of the tests shows apart, such as the headings of
+# LOOK and C-LOOK and the mark of a counted return.
 #
 #   cmake -DWORK=dir -DSOURCE=dir -DPROBLEM=file -DANSWER=file
-#         -DEXPECTED=file -P sheet-section.cmake
+#         -DREPORTS=file -DEXPECTED=file -P sheet-section.cmake
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/sheet-functions.cmake")
@@ -15,15 +16,14 @@ find_program(AWK NAMES awk gawk mawk nawk REQUIRED)
 find_program(SH NAMES sh bash REQUIRED)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-file(STRINGS "${ANSWER}" name LIMIT_COUNT 1)
-if(NOT name MATCHES "^== .* ==$")
+transcript_text(answer "${ANSWER}" "${REPORTS}")
+if(NOT answer MATCHES "^== [^\n]* ==\n")
   message(FATAL_ERROR "${ANSWER} does not start with the line of its name")
 endif()
-file(READ "${ANSWER}" answer)
 string(FIND "${answer}" "\n" at)
 math(EXPR at "${at} + 1")
-string(SUBSTRING "${answer}" ${at} -1 answer)
-file(WRITE "${WORK}/output.txt" "${answer}")
+string(SUBSTRING "${answer}" ${at} -1 output)
+file(WRITE "${WORK}/output.txt" "${output}")
 execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C
     "${AWK}" -f "${SOURCE}/sheet/report.awk" "${WORK}/output.txt"
   OUTPUT_FILE "${WORK}/answer.records" RESULT_VARIABLE status ERROR_VARIABLE errors)
