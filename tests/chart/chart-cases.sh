@@ -100,65 +100,14 @@ stub gnuplot-fails "echo '<svg>'; echo 'gnuplot: cannot draw' >&2; exit 1"
 stub gnuplot-silent "exit 0"
 stub gnuplot-cut-short "printf '<svg>\\n<g>\\n'"
 
-# name | what is charted | chart.sh's options | the setting | expected
-# What is charted: answer:<file> (-a), stdin:<file> (-a -), here:<name>
-# (-a name, the built-in problem's answer under that name in the folder
-# chart.sh runs in), program:<stub> (run).  The setting: - or
-# gnuplot=missing|fails|silent, full-disk, timeout, dir=<name> (the
-# folder's name), here=<name> (-o name, in the folder chart.sh runs in).
-# Expected: drawn, undrawn:<words> or refused:<words>, then optionally
-# "; dat:<line>", a line the data file must hold.
-cases='
-builtin | answer:builtin | | - | drawn; dat:# look LOOK C-LOOK
-edges | answer:builtin-edge | | - | drawn; dat:# look SCAN C-SCAN
-headings-scan | answer:headings-scan | | - | drawn; dat:# look SCAN C-SCAN
-headings-look | answer:headings-look | | - | drawn; dat:# look LOOK C-LOOK
-builtin-png | answer:builtin | -f png | - | drawn
-run | program:program | | - | drawn
-moves-40 | answer:moves-40 | -s 0 | - | drawn
-moves-41 | answer:moves-41 | -s 0 | - | undrawn:at most 40 moves
-tracks-at-limit | answer:track-9999 | -s 0 -t 10000 | - | drawn; dat:# tracks 10000
-tracks-past-limit | answer:track-9999 | -s 0 -t 10001 | - | refused:1 to 10000 tracks
-track-equal-to-t | answer:track-on-t | -t 200 | - | refused:visits track 200, beyond the disk
-zero-after-turn | answer:zero-after-turn | | - | drawn; dat:# turn 1
-ends | answer:ends | -s 0 | - | drawn; dat:# jump 9 counted
-ends-uncounted | answer:ends-uncounted | -s 0 | - | drawn; dat:# jump 9 uncounted
-claims-too-many | answer:claims-20000 | | - | refused:claims a disk of 20000 tracks
-gbk | answer:gbk | | - | refused:GBK
-program-fails | program:program-status-3 | | - | refused:status 3
-program-stderr | program:program-stderr | | - | refused:standard error
-program-hangs | program:program-hangs | | timeout | refused:did not end within 1 seconds
-gnuplot-missing | answer:builtin | | gnuplot=missing | refused:gnuplot
-gnuplot-fails | answer:builtin | | gnuplot=fails | refused:cannot draw
-gnuplot-fails-png | answer:builtin | -f png | gnuplot=fails | refused:cannot draw
-gnuplot-silent | answer:builtin | | gnuplot=silent | refused:empty chart
-gnuplot-cut-short | answer:builtin | | gnuplot=cut-short | refused:does not end as one
-gnuplot-cut-short-png | answer:builtin | -f png | gnuplot=cut-short | refused:does not end as one
-full-disk | answer:builtin | | full-disk | refused:
-full-disk-png | answer:builtin | -f png | full-disk | refused:
-quote-and-backslash | answer:builtin | | dir=Teacher'"'"'s "files" a\b | drawn
-command-in-name | answer:builtin | | dir=hw'"'"'.system('"'"'touch PWNED'"'"').'"'"' | drawn
-command-in-name-2 | answer:builtin | | dir=x'"'"';system('"'"'touch PWNED'"'"');'"'"' | drawn
-escape-in-name | answer:builtin | | dir=a\057b | drawn
-folder-like-an-option | answer:builtin | | here=-o | drawn
-answer-from-stdin | stdin:builtin | | - | drawn
-answer-like-an-assignment | here:a=b.txt | | - | drawn
-answer-like-an-option | here:-d | | - | drawn
-'
-
-old_ifs=$IFS
-trim() {
-	printf '%s' "$1" | sed 's/^ *//; s/ *$//'
-}
+# Each case of cases.txt.
 count=0
-printf '%s\n' "$cases" >"$work/cases.txt"
-while IFS='|' read -r name source options setting expected; do
-	IFS=$old_ifs
-	name=$(trim "$name")
-	[ -n "$name" ] || continue
+awk -f "$top/tests/harness/cases.awk" \
+    -v columns='name charted options setting expected' \
+    "$top/tests/chart/cases.txt" >"$work/cases.txt" || exit 1
+us=$(printf '\037')
+while IFS=$us read -r name source options setting expected; do
 	count=$((count + 1))
-	source=$(trim "$source") options=$(trim "$options")
-	setting=$(trim "$setting") expected=$(trim "$expected")
 	dat_line=
 	case $expected in
 	*'; dat:'*) dat_line=${expected#*; dat:} expected=${expected%%; dat:*} ;;
@@ -278,9 +227,7 @@ while IFS='|' read -r name source options setting expected; do
 		fi
 		;;
 	esac
-	IFS='|'
 done <"$work/cases.txt"
-IFS=$old_ifs
 
 if [ $count -eq 0 ]; then
 	echo "chart-cases: no cases"

@@ -1,5 +1,5 @@
 #!/bin/sh
-# docs/chart.sh on a build of one of the problems below: its data file
+# docs/chart.sh on a build of a problem of chart-marks.txt: its data file
 # puts SCAN's turn and C-SCAN's jump back where the head really turns and
 # jumps, with the edges it visits as steps of the routes, and says whether
 # the jump counts; the chart, where gnuplot is installed, names the disk's
@@ -19,66 +19,22 @@ shift 2
 rm -rf "$work" && mkdir -p "$work" || exit 1
 failed=0
 
-# Per problem: chart.sh's options (row: those of its row in
-# problems.txt); the marks and the tracks of the routes
-# as the policies' rules give them, worked by hand; the texts the chart
-# must hold (each a whole text, or with "~" in front a part of one); and refusals: options that misname the build, and a word of
-# the message each must give.
-case $problem in
-builtin-edge-down-uncounted)
-	# 55,58,39,18,90,160,150,38,184 from 100 on 200 tracks, sweeping down,
-	# turning and jumping at the edges, the jump not counted.  SCAN serves
-	# 90..18 below the start, goes on to the edge 0 (step 7), turns and
-	# serves 150, 160, 184.  C-SCAN goes from the edge 0 to the other
-	# edge 199 (steps 7 to 8) and serves 184, 160, 150 going down.
-	options=row
-	marks="tracks 200|way down|turn 7|jump 7 uncounted|look SCAN C-SCAN"
-	scan="100 90 58 55 39 38 18 0 150 160 184"
-	cscan="100 90 58 55 39 38 18 0 199 184 160 150"
-	texts="Head movement from track 100, tracks 0 to 199, sweeping down first|折返 turn|返回 return|不计入 not counted|199"
-	refusals="-s 100 -t 200 -w up:-w up|-s 100 -t 300 -w down:-t 300"
-	;;
-textbook-5000)
-	# 86,1470,913,1774,948,1509,1022,1750,130 from 143 on 5000 tracks,
-	# sweeping up, turning at the edge, jumping to the farthest request,
-	# counted.  Both go on to the edge 4999 (step 8); SCAN turns there
-	# and serves 130, 86; C-SCAN jumps to 86 and serves 130.
-	options=row
-	marks="tracks 5000|way up|turn 8|jump 8 counted|look SCAN C-SCAN"
-	scan="143 913 948 1022 1470 1509 1750 1774 4999 130 86"
-	cscan="143 913 948 1022 1470 1509 1750 1774 4999 86 130"
-	texts="Head movement from track 143, tracks 0 to 4999|折返 turn|返回 return|4999|4000"
-	refusals="-s 143:-t 200|-s 143 -t 5000 -w down:-w down|-s 100 -t 5000:-s 100"
-	;;
-disk-100)
-	# 82,17,43,61,5,96,28 from 50 on 100 tracks, sweeping down, turning
-	# at the last request, jumping to the edge, counted.  SCAN serves 43,
-	# 28, 17, 5 and turns at 5 (step 4); C-SCAN jumps from 5 to the edge
-	# 99 (steps 4 to 5) and serves 96, 82, 61.
-	options=row
-	marks="tracks 100|way down|turn 4|jump 4 counted|look LOOK C-SCAN"
-	scan="50 43 28 17 5 61 82 96"
-	cscan="50 43 28 17 5 99 96 82 61"
-	texts="Head movement from track 50, tracks 0 to 99, sweeping down first, SCAN as LOOK|折返 turn|返回 return|99|80"
-	refusals="-s 50 -t 200 -w down:-t 200|-s 50 -t 100:-w up"
-	;;
-steps-turn-request-jump-edge)
-	# disk-100 built with DISK_STEPS=on, which says its problem before
-	# its first menu: chart.sh reads the start, the disk and the way from
-	# it, and refuses an option that says otherwise.
-	options=""
-	agree="-s 50 -t 100 -w down"
-	marks="tracks 100|way down|turn 4|jump 4 counted"
-	scan="50 43 28 17 5 61 82 96"
-	cscan="50 43 28 17 5 99 96 82 61"
-	texts="~Head movement from track 50, tracks 0 to 99, sweeping down first|折返 turn|返回 return|99|80"
-	refusals="-t 200:run with -t 100|-w up:run with -w down|-s 60:run with -s 50|-s 150:run with -s 50"
-	;;
-*)
+# The problem's row of chart-marks.txt: chart.sh's options, options that
+# agree with the build, the marks, the routes, the texts and the refusals.
+us=$(printf '\037')
+awk -f "$top/tests/harness/cases.awk" \
+    -v columns='problem options agree marks scan cscan texts refusals' \
+    "$top/tests/docs/chart-marks.txt" >"$work/cases" || exit 1
+found=
+while IFS=$us read -r name options agree marks scan cscan texts refusals; do
+	[ "$name" = "$problem" ] || continue
+	found=1
+	break
+done <"$work/cases"
+if [ -z "$found" ]; then
 	echo "chart-marks: no problem named $problem"
 	exit 2
-	;;
-esac
+fi
 
 # chart.sh's options for a row of problems.txt: the start, the disk and
 # the way the row gives (left out, chart.sh's defaults are those of the

@@ -23,6 +23,7 @@ shift
 rm -rf "$work" && mkdir -p "$work" || exit 1
 failed=0
 tab=$(printf '\t')
+us=$(printf '\037')
 cr=$(printf '\r')
 
 read_report() {
@@ -130,8 +131,12 @@ done
 
 # The refusals.
 cases=0
-while IFS=$tab read -r name text words; do
-	case $name in '' | '#'*) continue ;; esac
+if ! awk -f "$here/../harness/cases.awk" -v columns='name text words' \
+    "$here/bad-input.txt" >"$work/bad-input.cases"; then
+	echo "report-reader: report/bad-input.txt is out of shape"
+	exit 1
+fi
+while IFS=$us read -r name text words; do
 	cases=$((cases + 1))
 	# shellcheck disable=SC2059
 	printf "$text" >"$work/bad-$name.txt"
@@ -145,7 +150,7 @@ while IFS=$tab read -r name text words; do
 		sed 's/^/| /' "$work/bad-$name.out" "$work/bad-$name.err"
 		failed=1
 	fi
-done <"$here/bad-input.txt"
+done <"$work/bad-input.cases"
 if [ $cases -eq 0 ]; then
 	echo "report-reader: no cases in report/bad-input.txt"
 	failed=1

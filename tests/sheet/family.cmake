@@ -15,33 +15,24 @@ if(CMAKE_CROSSCOMPILING)
   return()
 endif()
 
-# The first step of an answer, fed by a stub in place of the program: a
-# good run is answered; a status other than 0, anything on standard error,
-# a menu missing, a report out of its place, text after the last prompt
-# or no statement of the problem stop it with its message, and no answer
-# is left.  name ~ the pieces the stub writes ~ its standard error ~ its
-# status ~ the message ("-": none, the run is good).
-set(sheet_steps
-  "good ~ banner menu FIFO menu SSTF menu SCAN menu C_SCAN menu ~  ~ 0 ~ -"
-  "status ~ banner menu FIFO menu SSTF menu SCAN menu C_SCAN menu ~  ~ 1 ~ the program ended with status 1, not 0"
-  "standard-error ~ banner menu FIFO menu SSTF menu SCAN menu C_SCAN menu ~ warning ~ 0 ~ the program wrote on standard error"
-  "last-menu-missing ~ banner menu FIFO menu SSTF menu SCAN menu C_SCAN ~  ~ 0 ~ menu 5 of 5 is missing"
-  "report-out-of-place ~ banner menu SSTF menu FIFO menu SCAN menu C_SCAN menu ~  ~ 0 ~ its reports are 'SSTF FIFO SCAN C_SCAN', not those of FIFO, SSTF, SCAN and C_SCAN in turn"
-  "after-last-prompt ~ banner menu FIFO menu SSTF menu SCAN menu C_SCAN menu junk ~  ~ 0 ~ the program wrote more after the last prompt"
-  "no-statement ~ menu FIFO menu SSTF menu SCAN menu C_SCAN menu ~  ~ 0 ~ the program did not say its problem before the first menu")
-foreach(row IN LISTS sheet_steps)
-  if(NOT row MATCHES "^([^ ]+) ~ ([^~]*) ~ ([^~]*) ~ ([0-9]+) ~ (.*)$")
-    message(FATAL_ERROR "sheet_steps: a row out of shape: ${row}")
+# The first step of an answer, fed by a stub in place of the program,
+# on each case of steps.txt.
+set(steps "${CMAKE_CURRENT_LIST_DIR}/steps.txt")
+disk_read_cases("${steps}" steps)
+foreach(i RANGE 1 ${steps_ROWS})
+  set(name "${steps_${i}_name}")
+  if(NOT name MATCHES "^[^ ]+$" OR NOT steps_${i}_status MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "${steps}:${steps_${i}_LINE}: a case out of shape")
   endif()
-  set(message "${CMAKE_MATCH_5}")
+  set(message "${steps_${i}_message}")
   if(message STREQUAL "-")
     set(message "")
   endif()
-  add_test(NAME "sheet/steps/${CMAKE_MATCH_1}"
-    COMMAND "${CMAKE_COMMAND}" "-DWORK=${work}/sheet/steps/${CMAKE_MATCH_1}"
+  add_test(NAME "sheet/steps/${name}"
+    COMMAND "${CMAKE_COMMAND}" "-DWORK=${work}/sheet/steps/${name}"
       "-DSOURCE=${PROJECT_SOURCE_DIR}" "-DMENU=${sessions}/menu.txt"
-      "-DREPORTS=${CMAKE_CURRENT_SOURCE_DIR}/problems/steps.txt" "-DLAYOUT=${CMAKE_MATCH_2}"
-      "-DERROR=${CMAKE_MATCH_3}" "-DSTATUS=${CMAKE_MATCH_4}"
+      "-DREPORTS=${CMAKE_CURRENT_SOURCE_DIR}/problems/steps.txt" "-DLAYOUT=${steps_${i}_pieces}"
+      "-DERROR=${steps_${i}_stderr}" "-DSTATUS=${steps_${i}_status}"
       "-DMESSAGE=${message}"
       -P "${CMAKE_CURRENT_LIST_DIR}/sheet-steps.cmake")
 endforeach()
