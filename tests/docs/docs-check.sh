@@ -101,15 +101,18 @@ cmp -s "$data" "$top/docs/head-movement.dat" || {
 
 # The program's output, and its reports as data.
 printf '1\n2\n3\n4\n0\n' | "$@" 2>"$work/stderr.txt" >"$work/output.txt"
-LC_ALL=C awk -f "$top/cmake/report.awk" "$work/output.txt" >"$work/records.txt"
+LC_ALL=C awk -f "$top/cmake/report.awk" "$work/output.txt" >"$work/records.txt" || {
+	echo "cmake/report.awk refuses the program's output"
+	exit 1
+}
 
 # The blocks that both READMEs hold, separated by empty lines: each
 # policy's report lines as printed, its table row, and the sum of its
 # steps with the average (both.txt); and the blocks of the Chinese page
 # alone, the tables of the steps (chinese.txt).
-tr -d '\r' <"$work/output.txt" | LC_ALL=C awk '
-	sub(/^.*最终寻道序列为：/, "最终寻道序列为：") { print "    " $0; next }
-	/ 寻道总长度为/ { print "    " $0; print "" }' >"$work/both.txt"
+grep '^report	' "$work/records.txt" |
+    LC_ALL=C awk -f "$helpers/report-layout.awk" |
+    sed '/./s/^/    /' >"$work/both.txt"
 LC_ALL=C awk -F '\t' '
 BEGIN {
 	start = ENVIRON["start"]

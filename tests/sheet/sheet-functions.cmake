@@ -7,6 +7,27 @@
 include("${CMAKE_CURRENT_LIST_DIR}/../harness/transcript-functions.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/Problem.cmake")
 
+# Sets out to the records that the reader of the program's reports,
+# cmake/report.awk, gives for an answer written to file (its first line
+# names the problem, its reports follow), one element a record; stops
+# when the reader refuses them.
+function(sheet_records out file)
+  file(READ "${file}" text)
+  string(FIND "${text}" "\n" at)
+  math(EXPR at "${at} + 1")
+  string(SUBSTRING "${text}" ${at} -1 text)
+  file(WRITE "${file}.reports" "${text}")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C
+      awk -f "${SOURCE}/cmake/report.awk" "${file}.reports"
+    RESULT_VARIABLE status OUTPUT_VARIABLE records ERROR_VARIABLE said)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cmake/report.awk refuses the reports of ${file}: ${said}")
+  endif()
+  string(REGEX REPLACE "\n$" "" records "${records}")
+  string(REPLACE "\n" ";" records "${records}")
+  set(${out} "${records}" PARENT_SCOPE)
+endfunction()
+
 # Configures the project in the folder build with this generator,
 # compiler and flags and the options given, without its tests, builds
 # target, and sets <out> to what the build said and <out>_DIR to the

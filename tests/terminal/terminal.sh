@@ -123,9 +123,12 @@ if $steps; then
 	    >"$work/shown.txt"
 	compare "$work/expected.txt" "$work/shown.txt" >&2 ||
 		fail "the screen does not show C_SCAN's report, steps and figure as they are"
-	LC_ALL=C awk '/^磁头移动轨迹/ { on = 1; next } on && length > 80 { bad = 1 }
-	    END { exit bad }' "$work/shown.txt" ||
-		fail "a line of the figure is wider than 80 columns"
+	LC_ALL=C awk -f "$helpers/../../cmake/report.awk" "$work/shown.txt" \
+	    >"$work/shown.records" ||
+		fail "the screen's report is not one that cmake/report.awk reads"
+	LC_ALL=C awk -F '\t' '$1 == "figure" && ++n > 1 && length($3) > 80 { bad = 1 }
+	    END { exit bad || n < 2 }' "$work/shown.records" ||
+		fail "the figure is missing, or a line of it is wider than 80 columns"
 	tmux_ send-keys -t disk 0 Enter
 	ended "on 0"
 	tmux_ kill-server
