@@ -2,10 +2,10 @@
 # program.  docs/page: the pages and their chart agree with the built-in
 # problem's reports, and the READMEs' console figure with the program of
 # the row steps (tests/docs/docs-check.sh); docs/guards: that check catches a
-# wrong figure.  docs/chart-marks/<row>: docs/chart.sh on the program of a
+# wrong figure (each case a row of guards.txt).  docs/chart-marks/<row>: docs/chart.sh on the program of a
 # row of problems.txt puts the turn and the jump where the head turns and
 # jumps, on a disk of its size, and refuses options that misname the
-# build (chart-marks.sh holds what each row must give, worked by hand).
+# build (chart-marks.txt holds what each row must give, worked by hand).
 
 if(DEFINED builtin_utf8)
   # The READMEs' console figure is the report of the row steps.
