@@ -161,7 +161,11 @@ endif()
 # The pages' text, written by hand, for a sheet whose names and statement
 # need escaping, with gnuplot and without.
 set(texts "${CMAKE_CURRENT_LIST_DIR}/sheet-text")
-foreach(with "${charts}" OFF)
+set(withs OFF)
+if(charts)
+  list(PREPEND withs "${charts}")
+endif()
+foreach(with IN LISTS withs)
   if(with)
     set(name sheet/text)
   else()
