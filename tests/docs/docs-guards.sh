@@ -4,7 +4,8 @@
 # not pair with its twin section by section (a figure, a command or the
 # console figure on one page alone, a figure in another section, a
 # heading missing), a console figure that is not the program's, output
-# quoted that no problem's reports hold, a table
+# quoted that no problem's reports hold (a figure or a statement of a
+# problem that stops short of its last line among them), a table
 # row with a cell too many, a preset that does not exist, a broken link,
 # and a chart that does not show the program's figures; and it must not
 # mind which gnuplot release drew the chart.  Each case runs

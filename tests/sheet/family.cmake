@@ -177,13 +177,15 @@ foreach(with IN LISTS withs)
       -P "${sheet_script}")
 endforeach()
 
-# A part of the answer page drawn from an answer written by hand, whose
-# sweeps turn at the last request: the titles say LOOK and C-LOOK, and a
-# counted return is marked.
+# A part of the answer page drawn from the sweeps of a row whose sweeps
+# turn at the last request: the titles say LOOK and C-LOOK, and a counted
+# return is marked.
 add_test(NAME sheet/text-look
   COMMAND "${CMAKE_COMMAND}" "-DWORK=${work}/sheet/text-look"
     "-DSOURCE=${PROJECT_SOURCE_DIR}" "-DPROBLEM=${texts}/look-problem.txt"
-    "-DANSWER=${texts}/look-answer.txt" "-DEXPECTED=${texts}/look-answers.txt"
+    "-DANSWER=${texts}/look-answer.txt"
+    "-DREPORTS=${CMAKE_CURRENT_SOURCE_DIR}/problems/steps-arrived-onward.txt"
+    "-DEXPECTED=${texts}/look-answers.txt"
     -P "${CMAKE_CURRENT_LIST_DIR}/sheet-section.cmake")
 
 # The sample sheet of the pages, answered, gives what each of its problems
@@ -202,6 +204,12 @@ add_test(NAME sheet/tree
   COMMAND "${CMAKE_COMMAND}" "-DWORK=${work}/sheet/tree"
     "-DSOURCE=${PROJECT_SOURCE_DIR}" "-DGNUPLOT=${charts}"
     -P "${CMAKE_CURRENT_LIST_DIR}/sheet-tree.cmake")
+
+# A sheet that loses its first problem leaves neither the answers of
+# before nor a folder of a number it no longer has.
+add_test(NAME sheet/shrink
+  COMMAND ${sheet_build} "-DWORK=${work}/sheet/shrink"
+    -P "${CMAKE_CURRENT_LIST_DIR}/sheet-shrink.cmake")
 
 # A sheet of 1,000 problems: every command of its steps fits cmd.exe.
 add_test(NAME sheet/many
