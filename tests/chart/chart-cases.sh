@@ -77,14 +77,21 @@ sed 's/^C_SCAN 寻道总长度为398,平均寻道距离为49.75$/C_SCAN 寻道�
 # A build whose SCAN turns on a request on the disk's edge, with the
 # headings of its step tables saying nothing of LOOK, and saying LOOK and
 # C-LOOK: the headings decide.
+# The answer is read into records, its headings changed and written back.
+LC_ALL=C awk -f "$top/cmake/report.awk" "$top/tests/problems/steps-look.txt" \
+    >"$work/steps-look.records" || exit 1
 headings() {
-	LC_ALL=C awk -v scan="$1" -v cscan="$2" '
-	/ 寻道总长度为/ { policy = $1 }
-	/^（/ { sub(/^（(C-)?(LOOK，)?/, "（"); if (policy == "SCAN") sub(/^（/, "（" scan); if (policy == "C_SCAN") sub(/^（/, "（" cscan) }
-	{ print }' "$top/tests/problems/steps-look.txt"
+	LC_ALL=C awk -F '\t' -v OFS='\t' -v scan="$1" -v cscan="$2" '
+	$1 == "heading" {
+		sub(/^(C-)?(LOOK，)?/, "", $3)
+		if ($2 == "SCAN") $3 = scan $3
+		if ($2 == "C_SCAN") $3 = cscan $3
+	}
+	{ print }' "$work/steps-look.records" >"$work/headings.records" &&
+	    LC_ALL=C awk -f "$top/tests/harness/report-layout.awk" "$work/headings.records"
 }
-headings "" "" >"$answers/headings-scan.txt"
-headings "LOOK，" "C-LOOK，" >"$answers/headings-look.txt"
+headings "" "" >"$answers/headings-scan.txt" || exit 1
+headings "LOOK，" "C-LOOK，" >"$answers/headings-look.txt" || exit 1
 # The GBK bytes of "最终寻道序列为：55".
 printf '\327\356\326\325\321\260\265\300\320\362\301\320\316\252\243\27255 \n' >"$answers/gbk.txt"
 
