@@ -148,7 +148,7 @@ function(disk_book_step args depends top config)
       string(REPLACE "=" "\t" entry "${entry}")
       string(APPEND facts "book\t${entry}\n")
     endforeach()
-    list(APPEND answers "${top}/${i}${config}/answer.txt")
+    list(APPEND answers "${top}/${i}${config}/answer.records")
   endforeach()
   set(${args} "" PARENT_SCOPE)
   set(${depends} "" PARENT_SCOPE)
@@ -173,14 +173,13 @@ function(disk_book_step args depends top config)
   set(dir "${top}/book${config}")
   add_custom_command(OUTPUT "${dir}/summary.txt"
     COMMAND "${CMAKE_COMMAND}" "-DFACTS=${top}/book.txt" "-DBUILD=${top}/book-build.txt"
-      "-DTOP=${top}" "-DCONFIG=${config}" "-DOUT=${dir}" "-DAWK=${DISK_AWK}"
+      "-DTOP=${top}" "-DCONFIG=${config}" "-DOUT=${dir}"
       "-DJOBS=${DISK_BOOK_JOBS}"
       -P "${PROJECT_SOURCE_DIR}/sheet/book-run.cmake"
     COMMAND "${CMAKE_COMMAND}" -E cat "${dir}/summary.txt"
     DEPENDS ${answers} "${top}/book.txt" "${top}/book-build.txt"
       "${PROJECT_SOURCE_DIR}/sheet/book-run.cmake"
       "${PROJECT_SOURCE_DIR}/sheet/Book.cmake"
-      "${PROJECT_SOURCE_DIR}/sheet/report.awk"
     COMMENT "Checking the book's answers"
     VERBATIM)
   set(${args} "-DBOOK=${dir}" PARENT_SCOPE)

@@ -39,7 +39,7 @@
 # with the line and the option's own message.  disk_sheet_answers() then
 # adds the programs and the target; with DISK_SHEET_RUNS on, it adds in
 # its place the target sheet-runs, which makes each problem's answer.txt
-# alone (the programs of a book's other conventions, Book.cmake).
+# and its records alone (the programs of a book's other conventions, Book.cmake).
 
 # The answers of an earlier build go first, so that a configure step that
 # fails leaves none that look current; the build writes them again.
@@ -198,7 +198,8 @@ function(disk_sheet_answers)
 
   disk_book_step(book_args book_depends "${top}" "${config}")
   if(DISK_SHEET_RUNS)
-    list(FILTER inputs INCLUDE REGEX "/answer[.]txt$")
+    list(TRANSFORM inputs REPLACE "/answer[.]txt$" "/answer.records")
+    list(FILTER inputs INCLUDE REGEX "/answer[.]records$")
     add_custom_target(sheet-runs DEPENDS ${inputs})
     return()
   endif()

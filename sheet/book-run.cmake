@@ -15,7 +15,7 @@
 # BUILD) and run as any sheet's problem is; only its answers are made,
 # JOBS programs at a time.
 #
-#   cmake -DFACTS=file -DBUILD=file -DTOP=dir -DCONFIG=c -DOUT=dir -DAWK=awk
+#   cmake -DFACTS=file -DBUILD=file -DTOP=dir -DCONFIG=c -DOUT=dir
 #         -DJOBS=n -P book-run.cmake
 #
 # FACTS holds, for each line with a book's answer, "problem<TAB>n<TAB>name",
@@ -28,14 +28,13 @@
 # the verdict, its details); the files of before are removed first.
 
 cmake_minimum_required(VERSION 3.25)
-foreach(var FACTS BUILD TOP CONFIG OUT AWK JOBS)
+foreach(var FACTS BUILD TOP CONFIG OUT JOBS)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "book-run: ${var} is not set")
   endif()
 endforeach()
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/Problem.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/Book.cmake")
-set(report_awk "${CMAKE_CURRENT_LIST_DIR}/report.awk")
 set(choices ${disk_choice_names})
 list(REMOVE_ITEM choices STEPS)
 
@@ -125,21 +124,12 @@ function(result_key out i combo)
   set(${out} ${key} PARENT_SCOPE)
 endfunction()
 
-# Reads the answer that a program wrote (its first line "== name ==")
-# into the results of key: r_<key>_known, and for each report
-# r_<key>_<policy>_total, _average, _route and _steps (track/distance/marks
-# for each row of its table of steps).
+# Reads the records of an answer (answer.records, sheet/report.awk's,
+# beside each answer.txt) into the results of key: r_<key>_known, and
+# for each report r_<key>_<policy>_total, _average, _route and _steps
+# (track/distance/marks for each row of its table of steps).
 macro(read_answer file key)
-  file(READ "${file}" text)
-  string(REGEX REPLACE "^== [^\n]*\n" "" text "${text}")
-  file(WRITE "${OUT}/answer.tmp" "${text}")
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C
-      "${AWK}" -f "${report_awk}" "${OUT}/answer.tmp"
-    OUTPUT_VARIABLE records ERROR_VARIABLE errors RESULT_VARIABLE status)
-  file(REMOVE "${OUT}/answer.tmp")
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${file}: sheet/report.awk cannot read it: ${errors}")
-  endif()
+  file(READ "${file}" records)
   string(REGEX MATCHALL "(report|step)\t[^\n]*" records "${records}")
   set(r_${key}_known TRUE)
   foreach(record IN LISTS records)
@@ -152,13 +142,16 @@ macro(read_answer file key)
       list(APPEND r_${key}_${CMAKE_MATCH_1}_steps "${CMAKE_MATCH_2}/${CMAKE_MATCH_3}/${CMAKE_MATCH_4}")
     endif()
   endforeach()
+  if(NOT DEFINED r_${key}_FIFO_total)
+    message(FATAL_ERROR "${file}: no report of FIFO in the records")
+  endif()
 endmacro()
 
 # The answers of the lines' own programs.
 foreach(i IN LISTS problems)
   combination(own_${i} ${i})
   result_key(key ${i} "${own_${i}}")
-  read_answer("${TOP}/${i}${CONFIG}/answer.txt" ${key})
+  read_answer("${TOP}/${i}${CONFIG}/answer.records" ${key})
 endforeach()
 
 # Builds and runs the programs of the combinations in the list built,
@@ -273,7 +266,7 @@ macro(build_and_read)
     string(REGEX REPLACE "^[0-9]+ " "" combo "${item}")
     result_key(key ${i} "${combo}")
     nested_place(dir n ${k})
-    read_answer("${dir}/build/sheet/${n}${CONFIG}/answer.txt" ${key})
+    read_answer("${dir}/build/sheet/${n}${CONFIG}/answer.records" ${key})
   endforeach()
 endmacro()
 
