@@ -158,7 +158,8 @@ function(disk_book_step args depends top config)
   disk_sheet_write("${top}/book.txt" "${facts}")
   # How the programs of the other conventions are built: as this build's.
   set(build "source\t${PROJECT_SOURCE_DIR}\ngenerator\t${CMAKE_GENERATOR}\n")
-  foreach(var CMAKE_MAKE_PROGRAM CMAKE_CXX_COMPILER CMAKE_TOOLCHAIN_FILE
+  foreach(var CMAKE_MAKE_PROGRAM CMAKE_GENERATOR_PLATFORM CMAKE_GENERATOR_TOOLSET
+      CMAKE_CXX_COMPILER CMAKE_TOOLCHAIN_FILE
       CMAKE_BUILD_TYPE CMAKE_CXX_FLAGS CMAKE_EXE_LINKER_FLAGS)
     if(NOT "${${var}}" STREQUAL "")
       string(APPEND build "define\t${var}\t${${var}}\n")
