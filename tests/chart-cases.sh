@@ -16,12 +16,14 @@
 # and in every case no file PWNED anywhere, the data file holding the
 # line given (if any).
 #
-# usage: chart-cases.sh work-dir
+# usage: chart-cases.sh work-dir facts
+#
+# facts is the build's source-facts.txt, given to each case with -F.
 
 set -u
 top=$(cd "$(dirname "$0")/.." && pwd)
 chart=$top/docs/chart.sh
-work=$1
+work=$1 facts=$2
 rm -rf "$work" && mkdir -p "$work/answers" "$work/stubs" || exit 1
 work=$(cd "$work" && pwd)
 failed=0
@@ -105,7 +107,8 @@ stub gnuplot-cut-short "printf '<svg>\\n<g>\\n'"
 # (-a name, the built-in problem's answer under that name in the folder
 # chart.sh runs in), program:<stub> (run).  The setting: - or
 # gnuplot=missing|fails|silent, full-disk, timeout, dir=<name> (the
-# folder's name), here=<name> (-o name, in the folder chart.sh runs in).
+# folder's name), here=<name> (-o name, in the folder chart.sh runs in),
+# facts=missing (-F names no file).
 # Expected: drawn, undrawn:<words> or refused:<words>, then optionally
 # "; dat:<line>", a line the data file must hold.
 cases='
@@ -144,6 +147,7 @@ folder-like-an-option | answer:builtin | | here=-o | drawn
 answer-from-stdin | stdin:builtin | | - | drawn
 answer-like-an-assignment | here:a=b.txt | | - | drawn
 answer-like-an-option | here:-d | | - | drawn
+facts-missing | answer:builtin | | facts=missing | refused:no-such-facts.txt: no such file
 '
 
 old_ifs=$IFS
@@ -183,7 +187,9 @@ while IFS='|' read -r name source options setting expected; do
 	case $setting in here=*) where=${setting#here=} ;; *) where=$out ;; esac
 	set -f
 	# shellcheck disable=SC2086
-	set -- sh "$chart" $options -o "$where"
+	given=$facts
+	[ "$setting" != facts=missing ] || given=$work/no-such-facts.txt
+	set -- sh "$chart" $options -F "$given" -o "$where"
 	set +f
 	input=/dev/null
 	case $source in

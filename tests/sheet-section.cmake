@@ -1,11 +1,12 @@
 # One problem's part of the answer page drawn from a recorded answer, with
 # no program and no gnuplot: cmake/sheet-page.sh section on ANSWER (an
 # answer.txt written by hand) and PROBLEM (its facts), whose text
-# (sheet-text.awk) must be EXPECTED, written by hand.  For what the
-# program of this tree may not print yet, such as the headings of LOOK
-# and C-LOOK and the mark of a counted return.
+# (sheet-text.awk) must be EXPECTED, written by hand; FACTS is the
+# build's source-facts.txt.  For what the program of this tree may not
+# print yet, such as the headings of LOOK and C-LOOK and the mark of a
+# counted return.
 #
-#   cmake -DWORK=dir -DSOURCE=dir -DPROBLEM=file -DANSWER=file
+#   cmake -DWORK=dir -DSOURCE=dir -DFACTS=file -DPROBLEM=file -DANSWER=file
 #         -DEXPECTED=file -P sheet-section.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -15,7 +16,7 @@ find_program(SH NAMES sh bash REQUIRED)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 execute_process(COMMAND "${SH}" "${SOURCE}/cmake/sheet-page.sh" section
-    "${PROBLEM}" "${ANSWER}" "${WORK}" - "${AWK}"
+    "${PROBLEM}" "${ANSWER}" "${WORK}" - "${AWK}" "${FACTS}"
   RESULT_VARIABLE status ERROR_VARIABLE errors)
 if(NOT status EQUAL 0 OR NOT errors STREQUAL "")
   message(FATAL_ERROR "sheet-page.sh section failed (${status}):\n${errors}")
