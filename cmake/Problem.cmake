@@ -361,10 +361,10 @@ endfunction()
 # Checks a whole problem and sets <prefix>_REQUESTS, _START, _TRACKS and
 # one variable for each choice to their plain forms, <prefix>_DEFINES to
 # the macros that build it, and <prefix>_ID to a name for it.  Blanks
-# around the commas of the queue are left out.
+# around the commas of the queue are left out.  It takes one keyword for
+# each option of the table, its name without DISK_, and the value:
 #
-#   disk_problem(prefix REQUESTS r START s TRACKS t SSTF_FIRST f SSTF_TIE t
-#                DIRECTION d TURN t JUMP j RETURN r STEPS s)
+#   disk_problem(prefix REQUESTS r START s TRACKS t <CHOICE> value ...)
 function(disk_problem prefix)
   set(one REQUESTS START TRACKS ${disk_choice_names})
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "${one}" "")
