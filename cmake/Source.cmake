@@ -17,7 +17,8 @@
 # and Python, one record a line, its fields separated by a tab:
 #
 #   limit   MAX_NUM|MAX_ALL  <number>
-#   define  DISK_<option>    <value as the source writes it>
+#   define  DISK_<option>    <value: the queue, start and disk as checked,
+#                            any other as the source writes it>
 #   phrase  PHRASE_<name>    <text>
 #   label   DISK_<option>    <the label in the program's banner>  <english>
 #   word    DISK_<option>    <word>  <the program's Chinese>  <english>
@@ -195,11 +196,16 @@ endfunction()
 # Writes the facts of the source, and the table's words and labels that
 # the program writes, to file (see the header).
 function(disk_write_source_facts file)
-  set(text "# The facts of ${disk_source} and of the table of options that\n")
-  string(APPEND text "# the scripts read, written by cmake/Source.cmake at configure time.\n")
+  set(text "# The facts of the program's source and of the table of options that\n")
+  string(APPEND text "# the build's scripts read, written by cmake/Source.cmake when it is configured.\n")
   string(APPEND text "limit\tMAX_NUM\t${DISK_MAX_REQUESTS}\nlimit\tMAX_ALL\t${DISK_MAX_TRACKS}\n")
   foreach(name IN LISTS disk_source_defines)
-    string(APPEND text "define\t${name}\t${disk_source_define_${name}}\n")
+    set(value "${disk_source_define_${name}}")
+    string(REGEX REPLACE "^DISK_" "" key "${name}")
+    if(DEFINED DISK_BUILTIN_${key})
+      set(value "${DISK_BUILTIN_${key}}")
+    endif()
+    string(APPEND text "define\t${name}\t${value}\n")
   endforeach()
   foreach(name IN LISTS disk_phrases)
     string(APPEND text "phrase\t${name}\t${disk_phrase_text_${name}}\n")
