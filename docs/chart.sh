@@ -22,7 +22,8 @@
 #   -F facts  the source-facts.txt of the build (cmake/Source.cmake); by
 #             default the one in the folder of the program run (the
 #             command's last word), or of the answer, or in a folder
-#             above it, as a build folder holds its programs
+#             above it, as a build folder holds its programs, or else
+#             build/default's
 #   -s start  the track the head starts on, default 100
 #   -t tracks the disk's tracks, 0 to tracks-1, default 200
 #   -w way    the way SCAN and C-SCAN sweep first, up or down, default up
@@ -86,7 +87,8 @@ if [ -n "$answer" ] && [ $# -gt 0 ]; then
 	exit 2
 fi
 [ -n "$answer" ] || [ $# -gt 0 ] || set -- "$top/build/default/disk-scheduling"
-# The build's facts: beside the program or the answer, or above it.
+# The build's facts: beside the program or the answer, or above it, or
+# else those of build/default.
 if [ -z "$facts" ]; then
 	if [ -n "$answer" ] && [ "$answer" != - ]; then
 		at=$(dirname -- "$answer")
@@ -105,8 +107,10 @@ if [ -z "$facts" ]; then
 		[ "$at" != / ] || break
 		at=$(dirname -- "$at")
 	done
+	[ -n "$facts" ] || [ ! -f "$top/build/default/source-facts.txt" ] ||
+		facts=$top/build/default/source-facts.txt
 	if [ -z "$facts" ]; then
-		echo "chart: no source-facts.txt of a build beside the program or the answer, nor in a folder above it: configure the build, or name its file with -F" >&2
+		echo "chart: no source-facts.txt of a build beside the program or the answer, nor in a folder above it, nor in $top/build/default: configure the build (cmake --preset default), or name its file with -F" >&2
 		exit 2
 	fi
 fi
