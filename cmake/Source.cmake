@@ -69,8 +69,8 @@ function(disk_read_source)
   file(READ "${disk_source}" source)
   string(REPLACE "\r\n" "\n" source "${source}")
   # The lines, each an element of a list once what CMake's lists take as
-  # syntax is held (disk_sheet_encode()); only the lines that may be a
-  # #define or a constant are given back.
+  # syntax is held (disk_sheet_encode()); only those that may be a
+  # #define or a constant are looked at.
   disk_sheet_encode(encoded "${source}")
   string(REPLACE "\n" ";" lines "${encoded}")
   set(number 0)
