@@ -32,9 +32,12 @@
 # - Every textbook figure written beside its exact fraction is that
 #   fraction rounded half up or cut off, as its line says.
 # - Every report and every statement of a problem quoted on a page, as
-#   the program prints them, is the program's output for a row of
-#   tests/problems.txt: its reports file holds the quote's lines, so the
-#   transcript tests and the model check them.
+#   the program prints them, the READMEs' figure block among them, is the
+#   program's output for a row of tests/problems.txt: its reports file
+#   holds the quote's lines, up to the empty line that ends the report or
+#   the statement, or up to the report's figure, so the transcript tests
+#   and the model check them, and a line the program comes to print there
+#   makes the quote stale.
 # - Every row of a table has as many cells as the table's head, and every
 #   preset that a command names is one of CMakePresets.json.
 # - Every link from one page to a file of the project leads to a file
@@ -252,13 +255,17 @@ else
 fi
 
 # Awk functions for the checks below: holds() is whether the lines
-# text[1..lines] hold the lines block[1..size] as whole consecutive lines;
-# check(head, lead) prints head and the block, each line after lead, and
-# sets missing, where they do not, and empties the block.
+# text[1..lines] hold the lines block[1..size] as whole consecutive lines
+# (with whole set, followed by an empty line or by the title of a
+# head-movement figure, so that the block is a part of a report up to
+# its end or its figure); check(head, lead) prints head and the block,
+# each line after lead, and sets missing, where they do not, and empties
+# the block.
 holds='
 function holds(   i, k, ok) {
 	for (i = 1; i + size - 1 <= lines; i++) {
-		ok = 1
+		ok = !whole || text[i + size] == "" ||
+		    index(text[i + size], "磁头移动轨迹") == 1
 		for (k = 1; k <= size && ok; k++)
 			ok = text[i + k - 1] == block[k]
 		if (ok)
@@ -438,16 +445,20 @@ anchors() {
 	}' "$1"
 }
 # What a page quotes of the program's output that no problem's reports
-# (tests/problems/*.txt) hold as whole consecutive lines: a quote is the
-# indented lines from one that starts a report ("最终寻道序列为：") or the
-# statement of a problem ("本程序按以下条件构建：") up to the next such line
-# or the end of the indented block.
+# (tests/problems/*.txt) hold as whole consecutive lines up to the end of
+# a part: a quote is the indented lines from one that starts a report
+# ("最终寻道序列为：") or the statement of a problem ("本程序按以下条件构建：")
+# up to the next such line or the end of the indented block, and it must
+# run to the empty line that ends the statement or the report, or to the
+# report's figure: a quote that stops short of a line the program prints
+# there (a line of the statement added, a table of steps) is stale.
 quotes() {
 	for reports in "$top"/tests/problems/*.txt; do
 		printf '%s\n' "$reports"
 	done >"$work/reports.txt"
 	LC_ALL=C awk "$holds"'
 	BEGIN {
+		whole = 1
 		list = ENVIRON["work"] "/reports.txt"
 		while ((getline name <list) > 0)
 			while ((getline line <name) > 0)
@@ -499,7 +510,7 @@ presets() {
 for page in $pages; do
 	text=$(file "$page")
 	if quotes "$text" >"$work/wrong.txt" && [ -s "$work/wrong.txt" ]; then
-		echo "output quoted on $page that no problem's reports (tests/problems/) hold:"
+		echo "output quoted on $page that no problem's reports (tests/problems/) hold, up to the end of its part or its figure:"
 		sed 's/^/| /' "$work/wrong.txt"
 		failed=1
 	fi

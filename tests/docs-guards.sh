@@ -4,7 +4,8 @@
 # not pair with its twin section by section (a figure, a command or the
 # console figure on one page alone, a figure in another section, a
 # heading missing), a console figure that is not the program's, output
-# quoted that no problem's reports hold, a table
+# quoted that no problem's reports hold (a figure or a statement of a
+# problem that stops short of its last line among them), a table
 # row with a cell too many, a preset that does not exist, a broken link,
 # and a chart that does not show the program's figures; and it must not
 # mind which gnuplot release drew the chart.  Each case runs
@@ -82,6 +83,8 @@ en-figure.md	README.md	the figure on README.md is not the program's	/^<!-- figur
 zh-heading.md	docs/sheet.zh-CN.md	heading 2	/^## 打印$/d
 zh-command.md	docs/sheet.zh-CN.md	--target answers -j 4	s/--target answers -j 4/--target answers/
 en-quote.md	docs/options.md	no problem's reports	0,/^    C_SCAN 寻道总长度为358,/s//    C_SCAN 寻道总长度为359,/
+en-banner-short.md	docs/options.md	no problem's reports	/^    C-SCAN 的返回：不计入寻道总长度$/d
+zh-figure-short.md	README.zh-CN.md	no problem's reports	/^<!-- figure -->$/,/^<!-- \/figure -->$/{/ 150 o--+$/d;}
 en-table.md	docs/options.md	more or fewer cells than its head	s/^| `DISK_START` | `100` |/| `DISK_START` | `100` | 53 |/
 en-preset.md	README.md	name presets that CMakePresets.json lacks	0,/cmake --workflow --preset default$/s//cmake --workflow --preset defaults/
 en-link.md	README.md	docs/option.md, which does not exist	0,/(docs\/options.md)/s//(docs\/option.md)/

@@ -170,7 +170,11 @@ endif()
 # The pages' text, written by hand, for a sheet whose names and statement
 # need escaping, with gnuplot and without.
 set(texts "${CMAKE_CURRENT_SOURCE_DIR}/sheet-text")
-foreach(with "${charts}" OFF)
+set(withs OFF)
+if(charts)
+  list(PREPEND withs "${charts}")
+endif()
+foreach(with IN LISTS withs)
   if(with)
     set(name sheet/text)
   else()
@@ -182,14 +186,16 @@ foreach(with "${charts}" OFF)
       -P "${sheet_script}")
 endforeach()
 
-# A part of the answer page drawn from an answer written by hand, whose
-# sweeps turn at the last request: the titles say LOOK and C-LOOK, and a
-# counted return is marked.
+# A part of the answer page drawn from the sweeps of a row whose sweeps
+# turn at the last request: the titles say LOOK and C-LOOK, and a counted
+# return is marked.
 add_test(NAME sheet/text-look
   COMMAND "${CMAKE_COMMAND}" "-DWORK=${work}/sheet/text-look"
     "-DSOURCE=${PROJECT_SOURCE_DIR}" "-DFACTS=${CMAKE_BINARY_DIR}/source-facts.txt"
     "-DPROBLEM=${texts}/look-problem.txt"
-    "-DANSWER=${texts}/look-answer.txt" "-DEXPECTED=${texts}/look-answers.txt"
+    "-DANSWER=${texts}/look-answer.txt"
+    "-DREPORTS=${CMAKE_CURRENT_SOURCE_DIR}/problems/steps-arrived-onward.txt"
+    "-DEXPECTED=${texts}/look-answers.txt"
     -P "${CMAKE_CURRENT_SOURCE_DIR}/sheet-section.cmake")
 
 # The sample sheet of the pages, answered, gives what each of its problems
@@ -208,6 +214,12 @@ add_test(NAME sheet/tree
   COMMAND "${CMAKE_COMMAND}" "-DWORK=${work}/sheet/tree"
     "-DSOURCE=${PROJECT_SOURCE_DIR}" "-DGNUPLOT=${charts}"
     -P "${CMAKE_CURRENT_SOURCE_DIR}/sheet-tree.cmake")
+
+# A sheet that loses its first problem leaves neither the answers of
+# before nor a folder of a number it no longer has.
+add_test(NAME sheet/shrink
+  COMMAND ${sheet_build} "-DWORK=${work}/sheet/shrink"
+    -P "${CMAKE_CURRENT_SOURCE_DIR}/sheet-shrink.cmake")
 
 # A sheet of 1,000 problems: every command of its steps fits cmd.exe.
 add_test(NAME sheet/many
