@@ -27,6 +27,9 @@
 # colon; a word, one of the table's words that the program writes.  Lines
 # that start with # are comments.
 
+# The source's lines are held as a sheet's are (disk_sheet_encode()).
+include("${CMAKE_CURRENT_LIST_DIR}/../sheet/SheetText.cmake")
+
 set(disk_source "${CMAKE_CURRENT_LIST_DIR}/../磁盘调度算法实现.cpp")
 get_filename_component(disk_source "${disk_source}" ABSOLUTE)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${disk_source}")

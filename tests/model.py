@@ -5,7 +5,7 @@ program's own.  It is written from the rules of the policies and options as
 the README states them; the target update-reports writes each problem's
 reports in tests/problems/ from it, and the test model/problems checks
 that it gives them (where python3 is found), after it gives the figures
-worked out by hand in tests/model-figures.txt.
+worked out by hand in tests/model/model-figures.txt.
 
     python3 tests/model.py [NAME=value ...]
 
