@@ -155,7 +155,7 @@ function(disk_book_step args depends top config)
   if(facts STREQUAL "")
     return()
   endif()
-  disk_sheet_write("${top}/book.txt" "${facts}")
+  disk_write_whole("${top}/book.txt" "${facts}")
   # How the programs of the other conventions are built: as this build's.
   set(build "source\t${PROJECT_SOURCE_DIR}\ngenerator\t${CMAKE_GENERATOR}\n")
   foreach(var CMAKE_MAKE_PROGRAM CMAKE_GENERATOR_PLATFORM CMAKE_GENERATOR_TOOLSET
@@ -168,7 +168,7 @@ function(disk_book_step args depends top config)
   foreach(word IN LISTS CMAKE_CROSSCOMPILING_EMULATOR)
     string(APPEND build "emulator\t${word}\n")
   endforeach()
-  disk_sheet_write("${top}/book-build.txt" "${build}")
+  disk_write_whole("${top}/book-build.txt" "${build}")
   set(DISK_BOOK_JOBS 4 CACHE STRING
     "Programs built at a time for the other conventions of a sheet's book answers")
   set(dir "${top}/book${config}")
