@@ -128,8 +128,13 @@ function(disk_sheet_answers)
   disk_sheet_menu(menu)
   disk_sheet_write("${top}/menu.txt" "${menu}")
   get_filename_component(sheet_name "${DISK_SHEET}" NAME)
+  if(DEFINED disk_sheet_TITLE)
+    set(title "${disk_sheet_TITLE}")
+  else()
+    set(title "${sheet_name}")
+  endif()
   disk_sheet_write("${top}/sheet.txt"
-    "sheet\t${sheet_name}\ncount\t${disk_sheet_COUNT}\nnote\t${note}\n")
+    "sheet\t${sheet_name}\ntitle\t${title}\ncount\t${disk_sheet_COUNT}\nnote\t${note}\nprogram\t${PROJECT_NAME}\nversion\t${PROJECT_VERSION}\n")
 
   set(scripts "${PROJECT_SOURCE_DIR}/cmake/sheet-page.sh"
     "${PROJECT_SOURCE_DIR}/cmake/sheet-section.awk"

@@ -6,7 +6,7 @@
 # steps left empty, for a class to fill in.
 #
 # usage: sheet-page.sh section problem answer work gnuplot awk
-#        sheet-page.sh page answers|questions list sheet out awk
+#        sheet-page.sh page answers|questions list sheet out awk date
 #
 # section  writes work/answer.html and work/question.html, the parts of
 #          the two pages for one problem: its number and name, its
@@ -22,10 +22,12 @@
 #          gnuplot from that recorded answer and the problem's start,
 #          tracks and way; with gnuplot "-", or for a route too long to
 #          draw, a line says why there is no chart.
-# page     writes to out the whole page of the kind named: a title that
-#          names the sheet (sheet is the sheet's facts: "sheet", "count"
-#          and "note", which is "-" or why no problem has a chart), and
-#          the part of each problem whose folder list names, in turn.
+# page     writes to out the whole page of the kind named: the sheet's
+#          title, what answered it and when (sheet is the sheet's facts:
+#          "sheet", "title", "count", "note", which is "-" or why no
+#          problem has a chart, "program" and "version"; date the date of
+#          answering), and the part of each problem whose folder list
+#          names, in turn.
 #
 # The English of the options' words comes from cmake/options.txt, and
 # the Chinese it stands beside from the source's PHRASE_ lines.  Every
@@ -46,37 +48,51 @@ page_head() {
 <head>
 <meta charset="utf-8">
 EOF
-	printf '<title>%s</title>\n' "$1"
+	sed -n 1p "$1"
 	cat <<'EOF'
 <style>
 @page { size: A4; margin: 12mm 14mm; }
 @media screen { body { margin: 6mm auto; } }
 @media print { .screen { display: none; } }
-body { font-family: "Noto Sans CJK SC", "Source Han Sans SC", "Microsoft YaHei", "PingFang SC", "WenQuanYi Micro Hei", "Droid Sans Fallback", sans-serif; font-size: 9.5pt; line-height: 1.25; color: #000; background: #fff; max-width: 180mm; margin: 0 auto; }
+body { font-family: "Noto Sans CJK SC", "Source Han Sans SC", "Microsoft YaHei", "PingFang SC", "WenQuanYi Micro Hei", "Droid Sans Fallback", sans-serif; font-size: 9.5pt; line-height: 1.25; color: #000; background: #fff; max-width: 182mm; margin: 0 auto; }
 .en { color: #555; }
-h1 { font-size: 16pt; margin: 0 0 2mm; }
-h2 { font-size: 12pt; margin: 0 0 1mm; break-after: avoid; }
-section + section { margin-top: 5mm; }
-body.questions section + section { break-before: page; margin-top: 0; }
+h1 { font-size: 16pt; margin: 0 0 1mm; overflow-wrap: anywhere; }
+p.kind { font-size: 11pt; font-weight: bold; margin: 0 0 2mm; }
+h2 { font-size: 12pt; margin: 0 0 1mm; break-after: avoid; overflow-wrap: anywhere; }
+p { overflow-wrap: anywhere; }
 p.statement { margin: 0 0 2mm; white-space: pre-line; break-after: avoid; }
 table { border-collapse: collapse; margin: 0 0 2mm; break-inside: avoid; line-height: 1.15; }
-caption { text-align: left; font-weight: bold; padding: 0 0 1mm; }
+caption { text-align: left; font-weight: bold; padding: 0 0 1mm; break-after: avoid; }
 th, td { border: 1px solid #999; padding: 0.3mm 1.5mm; text-align: left; vertical-align: top; }
 td.number { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
-table.summary { width: 100%; }
-table.summary tbody th { white-space: nowrap; }
-table.conditions, table.summary { font-size: 8pt; }
-table.conditions { width: 100%; }
-table.conditions th .en { display: block; white-space: nowrap; }
-div.steps { display: grid; grid-template-columns: repeat(2, minmax(0, 1fr)); column-gap: 4mm; align-items: start; }
-body.questions div.steps { grid-template-columns: repeat(4, minmax(0, 1fr)); column-gap: 3mm; }
+table.student { width: 100%; margin: 1mm 0 3mm; }
+table.student th { width: 1%; white-space: nowrap; border: 0; padding: 0 1.5mm 0 0; vertical-align: bottom; }
+table.student td { border: 0; border-bottom: 1px solid #000; height: 8mm; }
+table.student td + th { padding-left: 4mm; }
+section.problem { margin-top: 5mm; }
+table.problem { width: 100%; margin: 0; break-inside: auto; }
+table.problem > thead > tr > th { border: 0; padding: 0; height: 6mm; line-height: 6mm; font-size: 10pt; white-space: nowrap; }
+table.problem > tbody > tr > td { border: 0; padding: 0; }
+div.head { position: relative; margin-top: -6mm; background: #fff; break-inside: avoid; }
+table.conditions, table.summary { font-size: 8pt; width: 100%; }
+table.conditions th { width: 45%; }
+table.summary th:first-child { width: 40%; }
+table.summary thead th:nth-child(2), table.summary thead th:nth-child(3) { width: 10%; }
+div.steps { display: grid; grid-template-columns: repeat(4, minmax(0, 1fr)); column-gap: 2mm; align-items: start; }
+body.questions div.steps { grid-template-columns: repeat(2, minmax(0, 1fr)); column-gap: 3mm; }
 table.steps { font-size: 7.5pt; width: 100%; margin: 0 0 2mm; table-layout: fixed; }
-table.steps thead th:nth-child(1) { width: 34%; }
-table.steps thead th:nth-child(2) { width: 30%; }
-body.questions table.steps th .en, body.questions table.steps caption .en { display: block; }
-table.steps tbody th, table.steps tbody th .en, table.steps thead th:first-child .en { white-space: nowrap; }
-table.blank td { height: 6mm; }
-div.top { display: grid; grid-template-columns: minmax(0, 1fr) 80mm; column-gap: 4mm; align-items: start; break-inside: avoid; }
+table.steps th .en, table.steps caption .en { display: block; }
+table.steps thead th:nth-child(1), table.steps thead th:nth-child(2) { width: 30%; }
+body.answers table.steps { font-size: 7pt; }
+table.blank thead tr:first-child th:nth-child(1) { width: 16mm; }
+table.blank thead tr:first-child th:nth-child(2) { width: 14mm; }
+table.blank thead tr:first-child th:nth-child(3) { width: 9mm; }
+table.blank th.axis { text-align: center; }
+table.blank tr.ticks th { vertical-align: bottom; }
+table.blank th.tick { writing-mode: vertical-rl; font-weight: normal; font-size: 7pt; padding: 0.5mm 0; text-align: right; vertical-align: bottom; }
+table.blank td { height: 5mm; padding: 0; }
+table.blank td.grid { border-color: #ccc; }
+table.blank td.after { border: 0; }
 figure.chart { margin: 0 0 2mm; break-inside: avoid; }
 figure.chart img { display: block; width: 100%; object-fit: contain; }
 figcaption { font-size: 9pt; }
@@ -105,7 +121,7 @@ section() {
 	chart=-
 	why=
 	if [ "$gnuplot" != - ]; then
-		GNUPLOT=$gnuplot sh "$top/docs/chart.sh" -f png -o "$scratch" \
+		GNUPLOT=$gnuplot sh "$top/docs/chart.sh" -f print -o "$scratch" \
 		    -s "$(fact start)" -t "$(fact tracks)" -w "$(fact way)" \
 		    -a "$scratch/output.txt" >"$scratch/chart.log" 2>&1 || {
 			echo "problem $(fact number), $(fact name): docs/chart.sh cannot draw the chart:" >&2
@@ -144,32 +160,28 @@ section() {
 }
 
 page() {
-	kind=$1 list=$2 sheet=$3 out=$4 awk=$5
+	kind=$1 list=$2 sheet=$3 out=$4 awk=$5 date=$6
 	case $kind in
-	answers)
-		title="磁盘调度习题答案 <span class=\"en\" lang=\"en\">Answers to the disk-scheduling problems</span>"
-		part=answer.html
-		;;
-	questions)
-		title="磁盘调度习题 <span class=\"en\" lang=\"en\">Disk-scheduling problems</span>"
-		part=question.html
-		;;
+	answers) part=answer.html ;;
+	questions) part=question.html ;;
 	*)
 		echo "sheet-page.sh page: '$kind' is neither answers nor questions" >&2
 		exit 2
 		;;
 	esac
-	trap 'rm -f "$out"' EXIT
+	trap 'rm -f "$out" "$out.head"' EXIT
 	{
-		page_head "$(printf '%s' "$title" | sed 's/<[^>]*>//g')" "$kind"
-		printf '<h1>%s</h1>\n' "$title"
-		KIND=$kind LC_ALL=C "$awk" -F '	' -f "$top/cmake/sheet-html.awk" \
-		    -f "$top/cmake/sheet-title.awk" "$sheet"
+		KIND=$kind DATE=$date LC_ALL=C "$awk" -F '	' \
+		    -f "$top/cmake/sheet-html.awk" -f "$top/cmake/sheet-title.awk" \
+		    "$sheet" >"$out.head"
+		page_head "$out.head" "$kind"
+		sed 1d "$out.head"
 		while IFS= read -r dir; do
 			cat "$dir/$part"
 		done <"$list"
 		printf '</body>\n</html>\n'
 	} >"$out"
+	rm -f "$out.head"
 	trap - EXIT
 }
 

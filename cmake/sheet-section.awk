@@ -75,8 +75,10 @@ function shown(policy, text) {
 		return "LOOK"
 	return policy
 }
-function steps_head(j, label) {
-	return "<table class=\"steps" label "\">\n<caption>" esc(shown(policy[j], heading[j])) " " chinese[policy[j]] "：" esc(bare(heading[j])) en(heading_english(bare(heading[j]))) "</caption>\n<thead><tr><th>被访问的下一个磁道号" en("next track") "</th><th>移动距离（磁道数）" en("distance (tracks)") "</th><th>说明" en("note") "</th></tr></thead>\n<tbody>"
+# The head of step table j, of the class "steps" and label, with more
+# cells after the first row's three.
+function steps_head(j, label, more) {
+	return "<table class=\"steps" label "\">\n<caption>" esc(shown(policy[j], heading[j])) " " chinese[policy[j]] "：" esc(bare(heading[j])) en(heading_english(bare(heading[j]))) "</caption>\n<thead><tr><th>被访问的下一个磁道号" en("next track") "</th><th>移动距离（磁道数）" en("distance (tracks)") "</th><th>说明" en("note") "</th>" (more == "" ? "</tr>" : more "</tr>") "</thead>\n<tbody>"
 }
 BEGIN {
 	FS = "\t"
@@ -158,29 +160,62 @@ file == 4 && $1 == "step" {
 	marks[p, $3] = $6
 	next
 }
+# The ticks of a problem's grid, across: its tracks in order, the edges,
+# the start and the requests, where they are few enough to name each;
+# else the disk in ten equal parts.  Sets tick[1..n] and returns n.
+function ticks(   n, i, j, t, last, seen, k) {
+	last = fact["tracks"] - 1
+	n = 0
+	k = split("0," fact["start"] "," fact["requests"] "," last, t, ",")
+	for (i = 1; i <= k; i++)
+		if (!((t[i] + 0) in seen)) {
+			seen[t[i] + 0] = 1
+			tick[++n] = t[i] + 0
+		}
+	if (n > 13) {
+		for (i = 0; i <= 10; i++)
+			tick[i + 1] = int(last * i / 10 + 0.5)
+		return 11
+	}
+	for (i = 2; i <= n; i++)
+		for (j = i; j > 1 && tick[j - 1] > tick[j]; j--) {
+			k = tick[j]
+			tick[j] = tick[j - 1]
+			tick[j - 1] = k
+		}
+	return n
+}
+# Empty cells of the grid, one for each tick.
+function cells(   i, s) {
+	s = ""
+	for (i = 1; i <= grid; i++)
+		s = s "<td class=\"grid\"></td>"
+	return s
+}
 END {
 	for (name in english_of)
 		if (name in phrase_chinese)
 			phrase_english[phrase_chinese[name]] = english_of[name]
+	# A problem is one table, so that a page it runs on to repeats its
+	# head: "题目 N（续）", which the problem's own heading covers on the
+	# page where it begins.
 	both("<section class=\"problem\">")
+	both("<table class=\"problem\"><thead><tr><th>题目 " fact["number"] "（续）" en("Problem " fact["number"] ", continued") "</th></tr></thead><tbody><tr><td>")
+	both("<div class=\"head\">")
 	both("<h2>题目 " fact["number"] "：" esc(fact["name"]) en("Problem " fact["number"]) "</h2>")
 	if (statement != "")
 		both("<p class=\"statement\">" esc(statement) "</p>")
-	# On the answer page the chart stands beside the conditions.
-	print "<div class=\"top\">" >answer
 	both("<table class=\"conditions\">")
-	both("<caption>本程序按以下条件构建" en("The program was built for") "</caption>")
-	for (j = 1; j <= banners; j++)
-		both("<tr><th>" esc(banner_label[j]) en(label_english[banner_label[j]]) "</th><td>" esc(banner_value[j]) en(value_english(banner_value[j])) "</td></tr>")
+	print "<caption>本程序按以下条件构建" en("The program was built for") "</caption>" >answer
+	print "<caption>条件" en("Conditions") "</caption>" >question
+	# A queue may break after any of its commas.
+	for (j = 1; j <= banners; j++) {
+		value = esc(banner_value[j])
+		gsub(/,/, ",<wbr>", value)
+		both("<tr><th>" esc(banner_label[j]) en(label_english[banner_label[j]]) "</th><td>" value en(value_english(banner_value[j])) "</td></tr>")
+	}
 	both("</table>")
-	if (ENVIRON["CHART"] == "drawn")
-		while ((getline line <ENVIRON["FIGURE"]) > 0)
-			print line >answer
-	else if (ENVIRON["CHART"] == "undrawn")
-		print "<p class=\"no-chart\">未画图：路线太长，图中写不下。<span class=\"en\" lang=\"en\">No chart: " esc(ENVIRON["WHY"]) ".</span></p>" >answer
-	else
-		print "<p class=\"no-chart\">未画图：构建时没有找到 gnuplot。<span class=\"en\" lang=\"en\">No chart: gnuplot was not found when the build was configured.</span></p>" >answer
-	print "</div>" >answer
+	both("</div>")
 
 	print "<table class=\"summary\">" >answer
 	print "<caption>四种算法" en("The four policies") "</caption>" >answer
@@ -193,11 +228,22 @@ END {
 		print "<tr><th>" esc(name) " " chinese[policy[j]] en(english[name]) "</th><td class=\"number\">" total[j] "</td><td class=\"number\">" average[j] "</td><td>" esc(line) "</td></tr>" >answer
 	}
 	print "</tbody></table>" >answer
+	if (ENVIRON["CHART"] == "drawn")
+		while ((getline line <ENVIRON["FIGURE"]) > 0)
+			print line >answer
+	else if (ENVIRON["CHART"] == "undrawn")
+		print "<p class=\"no-chart\">未画图：路线太长，图中写不下。<span class=\"en\" lang=\"en\">No chart: " esc(ENVIRON["WHY"]) ".</span></p>" >answer
+	else
+		print "<p class=\"no-chart\">未画图：构建时没有找到 gnuplot。<span class=\"en\" lang=\"en\">No chart: gnuplot was not found when the build was configured.</span></p>" >answer
 
 	both("<div class=\"steps\">")
 	requests = split(fact["requests"], queue, ",")
+	grid = ticks()
+	axis = ""
+	for (i = 1; i <= grid; i++)
+		axis = axis "<th class=\"tick\">" tick[i] "</th>"
 	for (j = 1; j <= p; j++) {
-		print steps_head(j, "") >answer
+		print steps_head(j, "", "") >answer
 		for (i = 1; i <= rows[j]; i++) {
 			note = ""
 			note_english = ""
@@ -208,21 +254,24 @@ END {
 			}
 			print "<tr><td class=\"number\">" track[j, i] "</td><td class=\"number\">" distance[j, i] "</td><td>" note en(note_english) "</td></tr>" >answer
 		}
-		print "<tr><th>寻道总长度" en("total seek length") "</th><td class=\"number\">" total[j] "</td><td></td></tr>" >answer
-		print "<tr><th>平均寻道长度" en("average seek length") "</th><td class=\"number\">" average[j] "</td><td></td></tr>" >answer
+		print "<tr class=\"total\"><th>寻道总长度" en("total seek length") "</th><td class=\"number\">" total[j] "</td><td></td></tr>" >answer
+		print "<tr class=\"total\"><th>平均寻道长度" en("average seek length") "</th><td class=\"number\">" average[j] "</td><td></td></tr>" >answer
 		print "</tbody>\n</table>" >answer
 
 		# The question's table: a row for each request, and for SCAN and
-		# C-SCAN two more, for the edges they may visit.
-		print steps_head(j, " blank") >question
+		# C-SCAN two more, for the edges they may visit; beside them the
+		# grid, tracks across, the start on its first row.
+		print steps_head(j, " blank", "<th class=\"axis\" colspan=\"" grid "\">磁头移动" en("head movement") "</th></tr>\n<tr class=\"ticks\"><th colspan=\"3\">磁道" en("track") "</th>" axis) >question
+		print "<tr class=\"start\"><th colspan=\"3\">起始" en("start") "</th>" cells() "</tr>" >question
 		blank = requests + (policy[j] ~ /SCAN/ ? 2 : 0)
 		for (i = 1; i <= blank; i++)
-			print "<tr><td></td><td></td><td></td></tr>" >question
-		print "<tr><th>寻道总长度" en("total seek length") "</th><td></td><td></td></tr>" >question
-		print "<tr><th>平均寻道长度" en("average seek length") "</th><td></td><td></td></tr>" >question
+			print "<tr><td></td><td></td><td></td>" cells() "</tr>" >question
+		print "<tr class=\"total\"><th>寻道总长度" en("total seek length") "</th><td></td><td></td><td class=\"after\" colspan=\"" grid "\"></td></tr>" >question
+		print "<tr class=\"total\"><th>平均寻道长度" en("average seek length") "</th><td></td><td></td><td class=\"after\" colspan=\"" grid "\"></td></tr>" >question
 		print "</tbody>\n</table>" >question
 	}
 	both("</div>")
+	both("</td></tr></tbody></table>")
 	both("</section>")
 	if (close(answer) || close(question)) {
 		print "sheet-section.awk: cannot write the pages' parts" >"/dev/stderr"

@@ -8,17 +8,18 @@
 #   head-movement.dat   step and track of each policy, the disk, where
 #                       SCAN turns and C-SCAN jumps back, and the totals
 #   head-movement.svg   the chart, drawn by gnuplot from that data
-#                       (head-movement.png with -f png)
+#                       (head-movement.png with -f png or -f print)
 #   chart.txt           one line: "drawn<TAB>head-movement.svg" (or .png),
 #                       or "undrawn<TAB><why>" when a route is too long to
 #                       draw readably (more than 40 moves), which is no
 #                       failure: the data file is written all the same,
 #                       and a chart drawn before is left as it was
 #
-# usage: docs/chart.sh [-d] [-f svg|png] [-s start] [-t tracks] [-w up|down]
+# usage: docs/chart.sh [-d] [-f svg|png|print] [-s start] [-t tracks] [-w up|down]
 #                      [-o dir] [-a answer | command...]
 #   -d        write the data file only (no chart, no chart.txt)
-#   -f format the chart's format, svg (default) or png
+#   -f format the chart's format, svg (default) or png, or print: a PNG
+#             wider than tall, its text larger, to print across a page
 #   -s start  the track the head starts on, default 100
 #   -t tracks the disk's tracks, 0 to tracks-1, default 200
 #   -w way    the way SCAN and C-SCAN sweep first, up or down, default up
@@ -59,7 +60,7 @@ reader=$top/cmake/report.awk
 data_only=false format=svg start=100 tracks=200 way=up dir=$top/docs answer=
 given_start=0 given_tracks=0 given_way=0
 most=40
-usage="usage: sh docs/chart.sh [-d] [-f svg|png] [-s start] [-t tracks] [-w up|down] [-o dir] [-a answer | command...]"
+usage="usage: sh docs/chart.sh [-d] [-f svg|png|print] [-s start] [-t tracks] [-w up|down] [-o dir] [-a answer | command...]"
 while getopts df:s:t:w:o:a: option; do
 	case $option in
 	d) data_only=true ;;
@@ -104,8 +105,8 @@ up | down) ;;
 *) echo "chart: -w $way: the sweeps go up or down" >&2; exit 2 ;;
 esac
 case $format in
-svg | png) ;;
-*) echo "chart: -f $format: the chart is drawn as svg or png" >&2; exit 2 ;;
+svg | png | print) ;;
+*) echo "chart: -f $format: the chart is drawn as svg, png or print" >&2; exit 2 ;;
 esac
 limit=${CHART_TIMEOUT:-60}
 case $limit in
@@ -514,7 +515,7 @@ if [ $status -ne 0 ]; then
 fi
 [ -s "$work/chart.out" ] || fail "gnuplot (${GNUPLOT:-gnuplot}) drew an empty chart:" "$work/gnuplot.err"
 # A chart cut short (a full disk, a gnuplot that did not finish) is none.
-if [ "$format" = png ]; then
+if [ "$format" != svg ]; then
 	{ tail -c 8 "$work/chart.out" >"$work/end.bin" && od -An -tx1 "$work/end.bin" >"$work/end.txt"; } ||
 		fail "cannot read the end of the chart in $work"
 	end=$(tr -d ' \n' <"$work/end.txt")
@@ -522,8 +523,11 @@ if [ "$format" = png ]; then
 elif ! grep -qx '</svg>' "$work/chart.out"; then
 	fail "gnuplot (${GNUPLOT:-gnuplot}) drew an SVG that does not end as one:" "$work/gnuplot.err"
 fi
-chart=head-movement.$format
-if [ "$format" = png ]; then
+chart=head-movement.png
+if [ "$format" = svg ]; then
+	chart=head-movement.svg
+fi
+if [ "$format" != svg ]; then
 	mv -f "$work/chart.out" "$work/$chart" || fail "cannot write $dir/$chart"
 else
 	sed 's/font-family="sans"/font-family="Microsoft YaHei, PingFang SC, Noto Sans CJK SC, Source Han Sans SC, sans-serif"/g' \

@@ -10,7 +10,8 @@
 #   labels   the label file: each line holds a policy's column, a step,
 #            its track and where its label goes clear of the lines: 1
 #            above, 2 below, 3 up on the left, 4 up on the right
-#   format   svg, or png for a PNG of the same size (on standard output)
+#   format   svg, png for a PNG of the same size, or print for a PNG to
+#            print across a page (on standard output)
 #   numbers  the words steps, start, tracks, down (1 when the sweeps go
 #            down first), turn (the step where SCAN turns, -1 for none),
 #            back (the step where C-SCAN's return begins, -1 for none),
@@ -40,10 +41,16 @@ averages = ARG8
 look = word(ARG9, 1) eq "LOOK"
 clook = word(ARG9, 2) eq "C-LOOK"
 
-if (format eq "png") {
-	set terminal pngcairo size 960,900 noenhanced font "sans,14" fontscale 0.75 background rgb "white"
+# A chart to print across an A4 page, 182 mm wide: wider than tall, and
+# its smallest text, 12 times the font's scale, at 7 pt or more there.
+if (format eq "print") {
+	set terminal pngcairo size 960,560 noenhanced font "sans,14" fontscale 0.85 background rgb "white"
 } else {
-	set terminal svg size 960,900 noenhanced font "sans,14" background rgb "white"
+	if (format eq "png") {
+		set terminal pngcairo size 960,900 noenhanced font "sans,14" fontscale 0.75 background rgb "white"
+	} else {
+		set terminal svg size 960,900 noenhanced font "sans,14" background rgb "white"
+	}
 }
 set encoding utf8
 colours = "#1f77b4 #d62728 #2ca02c #9467bd"
