@@ -56,8 +56,9 @@ EOF
 @media print { .screen { display: none; } }
 body { font-family: "Noto Sans CJK SC", "Source Han Sans SC", "Microsoft YaHei", "PingFang SC", "WenQuanYi Micro Hei", "Droid Sans Fallback", sans-serif; font-size: 9.5pt; line-height: 1.25; color: #000; background: #fff; max-width: 182mm; margin: 0 auto; }
 .en { color: #555; }
-h1 { font-size: 16pt; margin: 0 0 1mm; overflow-wrap: anywhere; }
-p.kind { font-size: 11pt; font-weight: bold; margin: 0 0 2mm; }
+h1 { font-size: 14pt; margin: 0; overflow-wrap: anywhere; }
+p.kind { font-size: 10.5pt; font-weight: bold; margin: 0 0 1mm; }
+p.sheet, p.made { margin: 0 0 1mm; }
 h2 { font-size: 12pt; margin: 0 0 1mm; break-after: avoid; overflow-wrap: anywhere; }
 p { overflow-wrap: anywhere; }
 p.statement { margin: 0 0 2mm; white-space: pre-line; break-after: avoid; }
@@ -65,11 +66,11 @@ table { border-collapse: collapse; margin: 0 0 2mm; break-inside: avoid; line-he
 caption { text-align: left; font-weight: bold; padding: 0 0 1mm; break-after: avoid; }
 th, td { border: 1px solid #999; padding: 0.3mm 1.5mm; text-align: left; vertical-align: top; }
 td.number { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
-table.student { width: 100%; margin: 1mm 0 3mm; }
+table.student { width: 100%; margin: 0 0 2mm; }
 table.student th { width: 1%; white-space: nowrap; border: 0; padding: 0 1.5mm 0 0; vertical-align: bottom; }
-table.student td { border: 0; border-bottom: 1px solid #000; height: 8mm; }
+table.student td { border: 0; border-bottom: 1px solid #000; height: 7mm; }
 table.student td + th { padding-left: 4mm; }
-section.problem { margin-top: 5mm; }
+section.problem { margin-top: 3mm; }
 table.problem { width: 100%; margin: 0; break-inside: auto; }
 table.problem > thead > tr > th { border: 0; padding: 0; height: 6mm; line-height: 6mm; font-size: 10pt; white-space: nowrap; }
 table.problem > tbody > tr > td { border: 0; padding: 0; }
@@ -79,20 +80,26 @@ table.conditions th { width: 45%; }
 table.summary th:first-child { width: 40%; }
 table.summary thead th:nth-child(2), table.summary thead th:nth-child(3) { width: 10%; }
 div.steps { display: grid; grid-template-columns: repeat(4, minmax(0, 1fr)); column-gap: 2mm; align-items: start; }
-body.questions div.steps { grid-template-columns: repeat(2, minmax(0, 1fr)); column-gap: 3mm; }
+div.policy { break-inside: avoid; }
 table.steps { font-size: 7.5pt; width: 100%; margin: 0 0 2mm; table-layout: fixed; }
 table.steps th .en, table.steps caption .en { display: block; }
-table.steps thead th:nth-child(1), table.steps thead th:nth-child(2) { width: 30%; }
+table.steps col.track { width: 27%; }
+table.steps col.distance { width: 25%; }
 body.answers table.steps { font-size: 7pt; }
-table.blank thead tr:first-child th:nth-child(1) { width: 16mm; }
-table.blank thead tr:first-child th:nth-child(2) { width: 14mm; }
-table.blank thead tr:first-child th:nth-child(3) { width: 9mm; }
-table.blank th.axis { text-align: center; }
-table.blank tr.ticks th { vertical-align: bottom; }
-table.blank th.tick { writing-mode: vertical-rl; font-weight: normal; font-size: 7pt; padding: 0.5mm 0; text-align: right; vertical-align: bottom; }
-table.blank td { height: 5mm; padding: 0; }
-table.blank td.grid { border-color: #ccc; }
-table.blank td.after { border: 0; }
+body.answers table.steps thead th, body.answers table.steps tbody td:last-child { font-size: 6pt; }
+body.answers table.steps thead th .en, table.steps tr.total th .en { display: inline; }
+body.answers table.steps tr.total th { font-weight: normal; }
+body.answers table.steps span.figure { float: right; font-weight: bold; font-variant-numeric: tabular-nums; }
+table.blank col.track { width: 40%; }
+table.blank col.distance { width: 34%; }
+table.blank thead th, table.blank tbody th { font-size: 6.5pt; }
+table.blank td { height: 4.8mm; }
+table.grid { width: 100%; table-layout: fixed; font-size: 7pt; }
+table.grid caption { font-size: 7.5pt; }
+table.grid th.step { width: 7mm; padding: 0 0.5mm; font-weight: normal; text-align: right; white-space: nowrap; }
+table.grid th.step .en { display: none; }
+table.grid th.tick { writing-mode: vertical-rl; font-weight: normal; padding: 0.5mm 0; text-align: right; vertical-align: bottom; }
+table.grid td { height: 3.5mm; padding: 0; border-color: #bbb; }
 figure.chart { margin: 0 0 2mm; break-inside: avoid; }
 figure.chart img { display: block; width: 100%; object-fit: contain; }
 figcaption { font-size: 9pt; }

@@ -75,10 +75,11 @@ function shown(policy, text) {
 		return "LOOK"
 	return policy
 }
-# The head of step table j, of the class "steps" and label, with more
-# cells after the first row's three.
-function steps_head(j, label, more) {
-	return "<table class=\"steps" label "\">\n<caption>" esc(shown(policy[j], heading[j])) " " chinese[policy[j]] "：" esc(bare(heading[j])) en(heading_english(bare(heading[j]))) "</caption>\n<thead><tr><th>被访问的下一个磁道号" en("next track") "</th><th>移动距离（磁道数）" en("distance (tracks)") "</th><th>说明" en("note") "</th>" (more == "" ? "</tr>" : more "</tr>") "</thead>\n<tbody>"
+# The head of step table j, of the class "steps" and label, with grid
+# columns after the three (none: 0) and more cells after the first row's
+# three.
+function steps_head(j, label, grid, more) {
+	return "<table class=\"steps" label "\">\n<caption>" esc(shown(policy[j], heading[j])) " " chinese[policy[j]] "：" esc(bare(heading[j])) en(heading_english(bare(heading[j]))) "</caption>\n<colgroup><col class=\"track\"><col class=\"distance\"><col class=\"note\">" (grid ? "<col class=\"grid\" span=\"" grid "\">" : "") "</colgroup>\n<thead><tr><th>被访问的下一个磁道号" en("next track") "</th><th>移动距离（磁道数）" en("distance (tracks)") "</th><th>说明" en("note") "</th>" (more == "" ? "</tr>" : more "</tr>") "</thead>\n<tbody>"
 }
 BEGIN {
 	FS = "\t"
@@ -228,14 +229,6 @@ END {
 		print "<tr><th>" esc(name) " " chinese[policy[j]] en(english[name]) "</th><td class=\"number\">" total[j] "</td><td class=\"number\">" average[j] "</td><td>" esc(line) "</td></tr>" >answer
 	}
 	print "</tbody></table>" >answer
-	if (ENVIRON["CHART"] == "drawn")
-		while ((getline line <ENVIRON["FIGURE"]) > 0)
-			print line >answer
-	else if (ENVIRON["CHART"] == "undrawn")
-		print "<p class=\"no-chart\">未画图：路线太长，图中写不下。<span class=\"en\" lang=\"en\">No chart: " esc(ENVIRON["WHY"]) ".</span></p>" >answer
-	else
-		print "<p class=\"no-chart\">未画图：构建时没有找到 gnuplot。<span class=\"en\" lang=\"en\">No chart: gnuplot was not found when the build was configured.</span></p>" >answer
-
 	both("<div class=\"steps\">")
 	requests = split(fact["requests"], queue, ",")
 	grid = ticks()
@@ -243,7 +236,7 @@ END {
 	for (i = 1; i <= grid; i++)
 		axis = axis "<th class=\"tick\">" tick[i] "</th>"
 	for (j = 1; j <= p; j++) {
-		print steps_head(j, "", "") >answer
+		print steps_head(j, "", 0, "") >answer
 		for (i = 1; i <= rows[j]; i++) {
 			note = ""
 			note_english = ""
@@ -254,23 +247,38 @@ END {
 			}
 			print "<tr><td class=\"number\">" track[j, i] "</td><td class=\"number\">" distance[j, i] "</td><td>" note en(note_english) "</td></tr>" >answer
 		}
-		print "<tr class=\"total\"><th>寻道总长度" en("total seek length") "</th><td class=\"number\">" total[j] "</td><td></td></tr>" >answer
-		print "<tr class=\"total\"><th>平均寻道长度" en("average seek length") "</th><td class=\"number\">" average[j] "</td><td></td></tr>" >answer
+		print "<tr class=\"total\"><th colspan=\"3\">寻道总长度" en("total seek length") " <span class=\"figure\">" total[j] "</span></th></tr>" >answer
+		print "<tr class=\"total\"><th colspan=\"3\">平均寻道长度" en("average seek length") " <span class=\"figure\">" average[j] "</span></th></tr>" >answer
 		print "</tbody>\n</table>" >answer
 
 		# The question's table: a row for each request, and for SCAN and
-		# C-SCAN two more, for the edges they may visit; beside them the
-		# grid, tracks across, the start on its first row.
-		print steps_head(j, " blank", "<th class=\"axis\" colspan=\"" grid "\">磁头移动" en("head movement") "</th></tr>\n<tr class=\"ticks\"><th colspan=\"3\">磁道" en("track") "</th>" axis) >question
-		print "<tr class=\"start\"><th colspan=\"3\">起始" en("start") "</th>" cells() "</tr>" >question
+		# C-SCAN two more, for the edges they may visit; under it the
+		# grid to draw the head's movement on, tracks across, a row for
+		# the start and one for each step.
+		print "<div class=\"policy\">" >question
+		print steps_head(j, " blank", 0, "") >question
 		blank = requests + (policy[j] ~ /SCAN/ ? 2 : 0)
 		for (i = 1; i <= blank; i++)
-			print "<tr><td></td><td></td><td></td>" cells() "</tr>" >question
-		print "<tr class=\"total\"><th>寻道总长度" en("total seek length") "</th><td></td><td></td><td class=\"after\" colspan=\"" grid "\"></td></tr>" >question
-		print "<tr class=\"total\"><th>平均寻道长度" en("average seek length") "</th><td></td><td></td><td class=\"after\" colspan=\"" grid "\"></td></tr>" >question
+			print "<tr><td></td><td></td><td></td></tr>" >question
+		print "<tr><th>寻道总长度" en("total seek length") "</th><td></td><td></td></tr>" >question
+		print "<tr><th>平均寻道长度" en("average seek length") "</th><td></td><td></td></tr>" >question
 		print "</tbody>\n</table>" >question
+		print "<table class=\"grid\">\n<caption>磁头移动" en("head movement") "</caption>\n<thead><tr class=\"ticks\"><th class=\"step\">磁道" en("track") "</th>" axis "</tr></thead>\n<tbody>" >question
+		print "<tr><th class=\"step\">起始" en("start") "</th>" cells() "</tr>" >question
+		for (i = 1; i <= blank; i++)
+			print "<tr><th class=\"step\">" i "</th>" cells() "</tr>" >question
+		print "</tbody>\n</table>" >question
+		print "</div>" >question
 	}
 	both("</div>")
+	if (ENVIRON["CHART"] == "drawn")
+		while ((getline line <ENVIRON["FIGURE"]) > 0)
+			print line >answer
+	else if (ENVIRON["CHART"] == "undrawn")
+		print "<p class=\"no-chart\">未画图：路线太长，图中写不下。<span class=\"en\" lang=\"en\">No chart: " esc(ENVIRON["WHY"]) ".</span></p>" >answer
+	else
+		print "<p class=\"no-chart\">未画图：构建时没有找到 gnuplot。<span class=\"en\" lang=\"en\">No chart: gnuplot was not found when the build was configured.</span></p>" >answer
+
 	both("</td></tr></tbody></table>")
 	both("</section>")
 	if (close(answer) || close(question)) {

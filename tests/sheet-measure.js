@@ -4,6 +4,7 @@
 // a pre element, "findings", after the page's body:
 //
 //   pages n                 the columns (pages) that the content takes
+//   long n                  the tables taller than a page
 //   chart w natural         a chart's width as shown and its own, in px
 //   overflow what text      a box whose content is wider or taller than it
 //   wide what text          a box wider than the box that holds it
@@ -118,17 +119,22 @@ addEventListener("load", function () {
 		}
 	// A table that a page could hold, on two; a heading apart from the
 	// statement and conditions that follow it.
-	var tables = body.querySelectorAll("table");
+	// A table taller than a page runs on, and the print repeats its head
+	// on each page where the columns do not: such tables are counted.
+	var tables = body.querySelectorAll("table"), long = 0;
 	for (i = 0; i < tables.length; i++) {
 		e = tables[i];
 		if (e.className === "problem")
 			continue;
-		if (height(e) <= pageHeight && pages(e) > 1)
+		if (height(e) > pageHeight)
+			long++;
+		else if (pages(e) > 1)
 			say("broken " + what(e) + " " + text(e));
 	}
+	say("long " + long);
 	var heads = body.querySelectorAll("div.head");
 	for (i = 0; i < heads.length; i++)
-		if (pages(heads[i]) > 1)
+		if (height(heads[i]) <= pageHeight && pages(heads[i]) > 1)
 			say("head " + text(heads[i].querySelector("h2")));
 	var pre = document.createElement("pre");
 	pre.id = "findings";

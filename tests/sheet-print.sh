@@ -14,7 +14,9 @@
 # - no table that a page could hold broken across two, and no problem's
 #   heading apart from its statement and conditions;
 # - as many pages in the PDF as the columns of the copy, so that the copy
-#   is laid out as the print is;
+#   is laid out as the print is (where no table is taller than a page:
+#   the print repeats the head of such a table on each page, the columns
+#   do not);
 # - on every page after the first, first a problem's heading: "题目
 #   N（续）" of the problem that goes on from the page before, or "题目
 #   N：" of the next one, beginning there;
@@ -108,7 +110,7 @@ for kind in answers questions; do
 		fail "the measuring script wrote no findings into $work/$kind-dom.html"
 		continue
 	fi
-	grep -v '^pages \|^chart ' "$work/$kind-findings.txt" >"$work/$kind-faults.txt"
+	grep -v '^pages \|^chart \|^long ' "$work/$kind-findings.txt" >"$work/$kind-faults.txt"
 	if [ -s "$work/$kind-faults.txt" ]; then
 		fail "$kind.html, laid out as it prints on A4:"
 		sed 's/^/| /' "$work/$kind-faults.txt"
@@ -121,7 +123,8 @@ for kind in answers questions; do
 		continue
 	fi
 	printed=$(pdfinfo "$work/$kind.pdf" | sed -n 's/^Pages: *//p')
-	[ "$printed" = "$columns" ] ||
+	long=$(sed -n 's/^long //p' "$work/$kind-findings.txt")
+	[ "$long" != 0 ] || [ "$printed" = "$columns" ] ||
 		fail "$kind.html prints on $printed pages, and its copy laid out in pages takes $columns: the measure is not of the print"
 	# Each word with its page: the first word of a page after the first
 	# must be "N（续）", N the problem that the page before ends in, or

@@ -130,9 +130,17 @@ endif()
 
 # A teacher's sheet for print: ten problems of nine requests, each with a
 # statement of two lines, the sweeps to the edge where they have the most
-# rows, must print on at most 12 pages of A4 each, answers and questions,
-# with no table cut.
+# rows, must print on at most 10 pages of A4 each, answers and questions,
+# with no table cut.  And the pages of the problems that strain them most
+# (sheet-print-cases.tsv), measured as they print: nothing clipped, over
+# another or cut.
 if(missing STREQUAL "")
+  add_test(NAME sheet/print
+    COMMAND ${sheet_build} "-DWORK=${work}/sheet/print"
+      "-DCASES=${CMAKE_CURRENT_SOURCE_DIR}/sheet-print-cases.tsv"
+      "-DSHEET=${PROJECT_SOURCE_DIR}/docs/sheet-example.txt"
+      "-DGNUPLOT=${GNUPLOT}" "-DCHROMIUM=${CHROMIUM}"
+      -P "${CMAKE_CURRENT_SOURCE_DIR}/sheet-print.cmake")
   set(ten "")
   set(queue 98,183,37,122,14,124,65,67,150)
   foreach(options
@@ -163,7 +171,7 @@ if(missing STREQUAL "")
   add_test(NAME sheet/page-ten
     COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/sheet-page.sh" "${work}/sheet/page-ten"
       "${work}/sheet/ten/build$<$<BOOL:${multi}>:/$<CONFIG>>"
-      "${work}/sheet/ten/sheet.txt" - 12 "${CHROMIUM}")
+      "${work}/sheet/ten/sheet.txt" - 10 "${CHROMIUM}")
   set_tests_properties(sheet/page-ten PROPERTIES FIXTURES_REQUIRED sheet-ten)
 endif()
 
