@@ -72,12 +72,13 @@ table.student td { border: 0; border-bottom: 1px solid #000; height: 7mm; }
 table.student td + th { padding-left: 4mm; }
 section.problem { margin-top: 3mm; }
 table.problem { width: 100%; margin: 0; break-inside: auto; }
-table.problem > thead > tr > th { border: 0; padding: 0; height: 6mm; line-height: 6mm; font-size: 10pt; white-space: nowrap; }
+table.problem > thead > tr > th { border: 0; padding: 0; height: 6mm; line-height: 6mm; font-size: 10pt; white-space: nowrap; text-align: right; }
 table.problem > tbody > tr > td { border: 0; padding: 0; }
 div.head { position: relative; margin-top: -6mm; background: #fff; break-inside: avoid; }
 table.conditions, table.summary { font-size: 8pt; width: 100%; }
 table.conditions th { width: 45%; }
 table.summary th:first-child { width: 40%; }
+table.summary tbody th .en { display: block; }
 table.summary thead th:nth-child(2), table.summary thead th:nth-child(3) { width: 10%; }
 div.steps { display: grid; grid-template-columns: repeat(4, minmax(0, 1fr)); column-gap: 2mm; align-items: start; }
 div.policy { break-inside: avoid; }

@@ -126,37 +126,41 @@ for kind in answers questions; do
 	long=$(sed -n 's/^long //p' "$work/$kind-findings.txt")
 	[ "$long" != 0 ] || [ "$printed" = "$columns" ] ||
 		fail "$kind.html prints on $printed pages, and its copy laid out in pages takes $columns: the measure is not of the print"
-	# Each word with its page: the first word of a page after the first
-	# must be "N（续）", N the problem that the page before ends in, or
-	# the next one where a problem begins at the top of the page.
+	# Each word with its page and height: on the first line of a page
+	# after the first must stand "题目 N（续）", N the problem that the
+	# page before ends in, or "题目 N：" of the next one, beginning there.
 	pdftotext -bbox "$work/$kind.pdf" "$work/$kind-words.html" || exit 1
 	awk '
-	/<page / { page++; k = 0; next }
+	function finish() {
+		if (page < 2)
+			return
+		if (found == "")
+			printf "page %d has no 题目 N（续） or 题目 N： on its first line\n", page
+		else if (found != last && found != last + 1)
+			printf "page %d begins with problem %d after problem %d\n", page, found, last
+	}
+	/<page / { finish(); last = most; page++; top = ""; found = ""; previous = ""; next }
 	/<word / {
 		word = $0
 		sub(/^.*">/, "", word)
 		sub(/<\/word>.*$/, "", word)
-		k++
-		n = word
-		sub(/（续）$/, "", n)
-		goes = n != word && n ~ /^[0-9]+$/ && previous == "题目"
-		own = word
-		sub(/：.*$/, "", own)
-		begins = own != word && own ~ /^[0-9]+$/ && previous == "题目"
-		if (begins)
-			n = own
-		if (page > 1 && k == 1)
-			first = word
-		if (page > 1 && k == 2) {
-			if (!goes && !begins)
-				printf "page %d begins with \"%s %s\", not with 题目 N（续） or 题目 N：\n", page, first, word
-			else if (n != last && n != last + 1)
-				printf "page %d begins with problem %d after problem %d\n", page, n, last
+		y = $0
+		sub(/^.*yMin="/, "", y)
+		sub(/".*$/, "", y)
+		y += 0
+		if (top == "" || y < top - 3) {
+			top = y
+			found = ""
 		}
-		if (goes || begins)
-			last = n + 0
+		n = word
+		sub(/（续）$|：.*$/, "", n)
+		if (previous == "题目" && n != word && n ~ /^[0-9]+$/ && y <= top + 3 && found == "")
+			found = n
+		if (previous == "题目" && n != word && n ~ /^[0-9]+$/ && n + 0 > most)
+			most = n + 0
 		previous = word
-	}' "$work/$kind-words.html" >"$work/$kind-heads.txt"
+	}
+	END { finish() }' "$work/$kind-words.html" >"$work/$kind-heads.txt"
 	if [ -s "$work/$kind-heads.txt" ]; then
 		fail "$kind.html runs a problem on to a page without its heading:"
 		sed 's/^/| /' "$work/$kind-heads.txt"
