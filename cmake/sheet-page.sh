@@ -78,7 +78,6 @@ div.head { position: relative; margin-top: -6mm; background: #fff; break-inside:
 table.conditions, table.summary { font-size: 8pt; width: 100%; }
 table.conditions th { width: 45%; }
 table.summary th:first-child { width: 40%; }
-table.summary tbody th .en { display: block; }
 table.summary thead th:nth-child(2), table.summary thead th:nth-child(3) { width: 10%; }
 div.steps { display: grid; grid-template-columns: repeat(4, minmax(0, 1fr)); column-gap: 2mm; align-items: start; }
 div.policy { break-inside: avoid; }

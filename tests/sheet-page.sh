@@ -143,8 +143,11 @@ if [ "$reports" != - ]; then
 			LOOK) row="LOOK 扫描算法" ;;
 			C-LOOK) row="C-LOOK 循环扫描算法" ;;
 			esac
-			grep -qF -e "$row $total $average" "$work/part-$k.txt" ||
-				fail "$name: the PDF lacks $label's total $total and average $average in its row ('$row $total $average')"
+			# The name, then its English, which may wrap, then the figures.
+			awk -v row="$row" -v figures=" $total $average " '
+			index($0, row) == 1 || index($0, " " row) { at = index($0, row); if (index(substr($0, at) " ", figures)) found = 1 }
+			END { exit !found }' "$work/part-$k.txt" ||
+				fail "$name: the PDF lacks $label's total $total and average $average in its row ('$row ... $total $average')"
 		done <"$work/figures-$k.txt"
 	done <"$work/names.txt"
 fi
