@@ -12,19 +12,23 @@
 # 4 and 0, and writes, into the build folder (into its folder of the
 # configuration with a multi-config generator):
 #
-#   answers.txt     each problem's line "== name ==", then the program's
-#                   own output without its menus and prompts: the problem
-#                   it says it was built for and its four reports, each
-#                   with its table of steps and its figure of the head's
-#                   movement
-#   answers.html    one page, for a browser or for A4: each problem's
-#                   statement and conditions, a table of the four
-#                   policies, the tables of steps and the chart of the
-#                   head's movement, drawn by docs/chart.sh with gnuplot
-#                   from the recorded answer
-#   questions.html  the same problems, numbered alike, with their
-#                   statements and conditions and the tables of steps
-#                   left empty to fill in: no answer
+#   answers.txt     a header that names the sheet (its title, from its
+#                   line "#! title", else its file's name), the program's
+#                   version and the date; then each problem's line
+#                   "== name ==" and the program's own output without its
+#                   menus and prompts: the problem it says it was built
+#                   for and its four reports, each with its table of
+#                   steps and its figure of the head's movement
+#   answers.html    one page, for a browser or for A4, under the same
+#                   title, version and date: each problem's statement and
+#                   conditions, a table of the four policies, the tables
+#                   of steps and the chart of the head's movement, drawn
+#                   by docs/chart.sh with gnuplot from the recorded answer
+#   questions.html  the same problems, numbered alike, under the same
+#                   head with fields for the student's name, number and
+#                   date, with their statements and conditions and the
+#                   tables of steps left empty to fill in, each with a
+#                   grid to draw the head's movement on: no answer
 #
 # The three are written to temporaries and renamed by one step, so that
 # they are all old or all new; and the configure step removes them first,

@@ -14,7 +14,8 @@
 #          for; then on the answer page a table of the four policies'
 #          totals, averages and routes, the four tables of steps and the
 #          chart of the head's movement, and on the question page the
-#          four tables of steps with empty rows.  problem is the
+#          four tables of steps with empty rows, each with an empty grid
+#          under it, tracks across and a row a step.  problem is the
 #          problem's facts (lines "key<TAB>value": name, number, start,
 #          tracks, way, requests, statement, as Sheet.cmake writes them);
 #          answer its answer.txt (sheet-run.cmake), read through
@@ -37,10 +38,14 @@
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 
-# The parts of the page that are the same on both kinds: the head and its
-# rules of print.  A4, tables never cut by a page break; the browser's
-# own header and footer (which print the file's local path) cannot be
-# turned off by the page, so the page says, on screen only, how to.
+# The parts of the page that are the same on both kinds: the head (its
+# <title> the first line of the file $1) and its rules of print.  A4,
+# tables never cut by a page break, problems one after another on the
+# pages, each a table whose head, "题目 N（续）", a page it runs on to
+# repeats, and which its own heading covers where it begins; charts
+# across the page.  The browser's own header and footer (which print the
+# file's local path) cannot be turned off by the page, so the page says,
+# on screen only, how to.  Kind $2 is the body's class.
 page_head() {
 	cat <<'EOF'
 <!DOCTYPE html>

@@ -1,6 +1,7 @@
 # One problem's parts of a sheet's two pages: ENVIRON["ANSWER"] gets its
-# part of answers.html, ENVIRON["QUESTION"] its part of questions.html.
-# At the end of the answer comes its chart: ENVIRON["CHART"] is "drawn"
+# part of answers.html, ENVIRON["QUESTION"] its part of questions.html,
+# each one table whose head a page it runs on to repeats.  At the end of
+# the answer comes its chart: ENVIRON["CHART"] is "drawn"
 # and ENVIRON["FIGURE"] names the piece of HTML that shows it, or
 # "undrawn" and ENVIRON["WHY"] says why, or "-" when there is no gnuplot.
 #

@@ -1,12 +1,12 @@
-# The head of a sheet's page: its <title> on the first line, then the
-# sheet's title, the page's kind, what the
-# sheet is and how many problems it has, the program and its version that
-# answered it and the date; on the questions, the fields of the student's
-# name, number and date; on the answers, why no problem has a chart, where
-# that is so; and, on screen only, how to print the page without the
-# file's path.  ENVIRON["KIND"] is answers or questions, ENVIRON["DATE"]
-# the date of answering; the input the sheet's facts (lines
-# "key<TAB>value": sheet, title, count, note, program, version).
+# The head of a sheet's page: its <title> on the first line; then the
+# sheet's title, the page's kind, what the sheet is and how many problems
+# it has, and the program, its version and the date that answered it; on
+# the questions, the fields of the student's name, number and date; on
+# the answers, why no problem has a chart, where that is so; and, on
+# screen only, how to print the page without the file's path.
+# ENVIRON["KIND"] is answers or questions, ENVIRON["DATE"] the date of
+# answering; the input the sheet's facts (lines "key<TAB>value": sheet,
+# title, count, note, program, version).
 #
 #   KIND=answers DATE=2027-01-03 LC_ALL=C awk -F '\t' -f sheet-html.awk \
 #       -f sheet-title.awk facts
