@@ -47,14 +47,28 @@ browse() {
 }
 
 # The smallest text of a printed chart, in points at a scale of 1: the
-# least font size of the gnuplot script times its print terminal's scale.
+# least font size of the gnuplot script (its print terminal's, a size
+# written out, or its variable small, as the print branch sets it) times
+# its print terminal's scale.
 gp=$here/../docs/head-movement.gp
 smallest=$(awk '
-/format eq "print"/ { print_next = 1; next }
-print_next && /set terminal/ {
+function least_of(n) {
+	if (least == "" || n + 0 < least + 0)
+		least = n + 0
+}
+/format eq "print"/ { inside = 1; next }
+inside && /^}/ { inside = 0 }
+inside && /set terminal/ {
 	if (match($0, /fontscale [0-9.]+/))
 		scale = substr($0, RSTART + 10, RLENGTH - 10)
-	print_next = 0
+}
+/^[ \t]*small = [0-9]+/ {
+	n = $0
+	sub(/^[ \t]*small = /, "", n)
+	if (inside)
+		print_small = n + 0
+	else
+		small = n + 0
 }
 {
 	line = $0
@@ -62,12 +76,15 @@ print_next && /set terminal/ {
 		font = substr(line, RSTART, RLENGTH)
 		sub(/^.*,/, "", font)
 		sub(/"$/, "", font)
-		if (least == "" || font + 0 < least + 0)
-			least = font
+		least_of(font)
 		line = substr(line, RSTART + RLENGTH)
 	}
+	if ($0 ~ /font sprintf\(",%d", small\)/)
+		uses_small = 1
 }
 END {
+	if (uses_small)
+		least_of(print_small != "" ? print_small : small)
 	if (scale == "" || least == "")
 		exit 1
 	print least * scale
