@@ -91,13 +91,19 @@ unset key
 track(p) = column(p + 1)
 at(p, c) = ($1 == p + 1 && $4 == c) ? $2 : NaN
 do for [p = 1:4] {
+	# A chart to print names its steps under its lower panels alone.
+	if (format eq "print" && p <= 2) { unset xlabel } else { set xlabel "步骤 step" }
 	if (p % 2 == 1) { set ylabel "磁道号 track" } else { unset ylabel }
 	set title sprintf("%s %s\n总长 total %s，平均 average %s", word(names, p), word(chinese, p), word(totals, p), word(averages, p))
 	unset label
-	if (word(grey_x, p) + 0 > 0.5) {
-		set label 3 "磁盘之外 off the disk" at graph word(grey_x, p) + 0, graph word(grey_y, p) + 0 right font sprintf(",%d", small) textcolor rgb "#555555" boxed
+	# The grey needs no words on a chart to print, whose panels are low.
+	if (format eq "print") {
 	} else {
-		set label 3 "磁盘之外 off the disk" at graph word(grey_x, p) + 0, graph word(grey_y, p) + 0 left font sprintf(",%d", small) textcolor rgb "#555555" boxed
+		if (word(grey_x, p) + 0 > 0.5) {
+			set label 3 "磁盘之外 off the disk" at graph word(grey_x, p) + 0, graph word(grey_y, p) + 0 right font sprintf(",%d", small) textcolor rgb "#555555" boxed
+		} else {
+			set label 3 "磁盘之外 off the disk" at graph word(grey_x, p) + 0, graph word(grey_y, p) + 0 left font sprintf(",%d", small) textcolor rgb "#555555" boxed
+		}
 	}
 	if (p == 3 && turn >= 0) {
 		if (turn_right) {
