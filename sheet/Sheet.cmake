@@ -60,44 +60,6 @@ foreach(i RANGE 1 ${disk_sheet_COUNT})
   disk_sheet_problem(disk_sheet ${i} disk_sheet_${i}_problem STEPS on)
 endforeach()
 
-# Writes text to file, whole, unless file holds it already, so that what
-# depends on it is not built again for nothing.
-function(disk_sheet_write file text)
-  if(EXISTS "${file}")
-    file(READ "${file}" old)
-    if(old STREQUAL text)
-      return()
-    endif()
-  endif()
-  file(WRITE "${file}.new" "${text}")
-  file(RENAME "${file}.new" "${file}")
-endfunction()
-
-# Sets out to the menu and the prompt as the program writes them before
-# each selection it reads, from the program's source, their one home:
-# the string literals of meun() and the prompt written after it.
-function(disk_sheet_menu out)
-  file(READ "${disk_source}" source)
-  if(NOT source MATCHES "\nmeun\\(void\\)\n{\n[ \t]*put_text\\((\"[^;]*\")\\);\n}")
-    message(FATAL_ERROR "${disk_source}: no meun() that writes its menu with one put_text()")
-  endif()
-  string(REGEX MATCHALL "\"[^\"]*\"" literals "${CMAKE_MATCH_1}")
-  if(NOT source MATCHES "\n[ \t]*meun\\(\\);\n[ \t]*put_text\\((\"[^\"]*\")\\);")
-    message(FATAL_ERROR "${disk_source}: no prompt written after meun()")
-  endif()
-  list(APPEND literals "${CMAKE_MATCH_1}")
-  set(menu "")
-  foreach(literal IN LISTS literals)
-    string(REGEX REPLACE "^\"(.*)\"$" "\\1" literal "${literal}")
-    if(literal MATCHES "\\\\[^n]")
-      message(FATAL_ERROR "${disk_source}: the menu holds an escape other than \\n")
-    endif()
-    string(REPLACE "\\n" "\n" literal "${literal}")
-    string(APPEND menu "${literal}")
-  endforeach()
-  set(${out} "${menu}" PARENT_SCOPE)
-endfunction()
-
 function(disk_sheet_answers)
   find_program(GNUPLOT gnuplot)
   find_program(DISK_SH NAMES sh bash)
@@ -144,21 +106,20 @@ function(disk_sheet_answers)
       file(REMOVE_RECURSE "${top}/${folder}")
     endif()
   endforeach()
-  disk_sheet_menu(menu)
-  disk_sheet_write("${top}/menu.txt" "${menu}")
+  disk_write_whole("${top}/menu.txt" "${disk_source_menu}${disk_source_prompt}")
   get_filename_component(sheet_name "${DISK_SHEET}" NAME)
   if(DEFINED disk_sheet_TITLE)
     set(title "${disk_sheet_TITLE}")
   else()
     set(title "${sheet_name}")
   endif()
-  disk_sheet_write("${top}/sheet.txt"
+  disk_write_whole("${top}/sheet.txt"
     "sheet\t${sheet_name}\ntitle\t${title}\ncount\t${disk_sheet_COUNT}\nnote\t${note}\nprogram\t${PROJECT_NAME}\nversion\t${PROJECT_VERSION}\n")
 
   set(scripts "${PROJECT_SOURCE_DIR}/sheet/sheet-page.sh"
     "${PROJECT_SOURCE_DIR}/sheet/sheet-section.awk"
     "${PROJECT_SOURCE_DIR}/sheet/sheet-html.awk"
-    "${PROJECT_SOURCE_DIR}/cmake/options.txt" "${disk_source}")
+    "${CMAKE_BINARY_DIR}/source-facts.txt")
   set(parts "")
   set(inputs "")
   foreach(i RANGE 1 ${disk_sheet_COUNT})
@@ -174,7 +135,7 @@ function(disk_sheet_answers)
     set(dir "${top}/${i}")
     set(work "${dir}${config}")
     file(MAKE_DIRECTORY "${dir}")
-    disk_sheet_write("${dir}/problem.txt" "${facts}")
+    disk_write_whole("${dir}/problem.txt" "${facts}")
     add_disk_program(${target} UTF-8 ${p})
     set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL TRUE
       RUNTIME_OUTPUT_DIRECTORY "${dir}")
@@ -193,7 +154,7 @@ function(disk_sheet_answers)
     add_custom_command(OUTPUT "${work}/answer.html" "${work}/question.html"
       COMMAND "${DISK_SH}" "${PROJECT_SOURCE_DIR}/sheet/sheet-page.sh" section
         "${dir}/problem.txt" "${work}/answer.records" "${work}" "${gnuplot}"
-        "${DISK_AWK}"
+        "${DISK_AWK}" "${CMAKE_BINARY_DIR}/source-facts.txt"
       DEPENDS "${work}/answer.records" "${dir}/problem.txt" ${scripts}
         "${PROJECT_SOURCE_DIR}/sheet/chart.sh"
         "${PROJECT_SOURCE_DIR}/sheet/head-movement.gp"

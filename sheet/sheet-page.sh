@@ -5,7 +5,7 @@
 # questions.html the same problems, numbered alike, with the tables of
 # steps left empty, for a class to fill in.
 #
-# usage: sheet-page.sh section problem records work gnuplot awk
+# usage: sheet-page.sh section problem records work gnuplot awk facts
 #        sheet-page.sh page answers|questions list sheet out awk date
 #
 # section  writes work/answer.html and work/question.html, the parts of
@@ -23,7 +23,8 @@
 #          The chart is drawn by sheet/chart.sh with
 #          gnuplot from those records and the problem's start,
 #          tracks and way; with gnuplot "-", or for a route too long to
-#          draw, a line says why there is no chart.
+#          draw, a line says why there is no chart.  facts is the
+#          build's source-facts.txt (cmake/Source.cmake).
 # page     writes to out the whole page of the kind named: the sheet's
 #          title, what answered it and when (sheet is the sheet's facts:
 #          "sheet", "title", "count", "note", which is "-" or why no
@@ -31,8 +32,8 @@
 #          answering), and the part of each problem whose folder list
 #          names, in turn.
 #
-# The English of the options' words comes from cmake/options.txt, and
-# the Chinese it stands beside from the source's PHRASE_ lines.  Every
+# The English of the options' words and of the labels of the problem's
+# lines, and the Chinese they stand beside, come from the facts.  Every
 # text taken from the sheet or the program is HTML-escaped, and reaches
 # awk as data (ENVIRON), never as a piece of its program.
 
@@ -118,7 +119,7 @@ EOF
 }
 
 section() {
-	problem=$1 records=$2 work=$3 gnuplot=$4 awk=$5
+	problem=$1 records=$2 work=$3 gnuplot=$4 awk=$5 facts=$6
 	scratch=$work/page
 	# On a failure no part is left half written.
 	trap 'rm -f "$work/answer.html.new" "$work/question.html.new"' EXIT
@@ -130,7 +131,7 @@ section() {
 	chart=-
 	why=
 	if [ "$gnuplot" != - ]; then
-		GNUPLOT=$gnuplot sh "$top/sheet/chart.sh" -f print -o "$scratch" \
+		GNUPLOT=$gnuplot sh "$top/sheet/chart.sh" -f print -o "$scratch" -F "$facts" \
 		    -s "$(fact start)" -t "$(fact tracks)" -w "$(fact way)" \
 		    -r "$records" >"$scratch/chart.log" 2>&1 || {
 			echo "problem $(fact number), $(fact name): sheet/chart.sh cannot draw the chart:" >&2
@@ -161,8 +162,7 @@ section() {
 	CHART=$chart FIGURE=$scratch/figure.html WHY=$why \
 	    ANSWER=$work/answer.html.new QUESTION=$work/question.html.new \
 	    LC_ALL=C "$awk" -f "$top/sheet/sheet-html.awk" -f "$top/sheet/sheet-section.awk" \
-	    "$top/cmake/options.txt" "$top/磁盘调度算法实现.cpp" "$problem" \
-	    "$records"
+	    "$facts" "$problem" "$records"
 	mv "$work/answer.html.new" "$work/answer.html"
 	mv "$work/question.html.new" "$work/question.html"
 	trap - EXIT
