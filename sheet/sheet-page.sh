@@ -103,8 +103,8 @@ table.blank thead th, table.blank tbody th { font-size: 6.5pt; }
 table.blank td { height: 4.8mm; }
 table.grid { width: 100%; table-layout: fixed; font-size: 7pt; }
 table.grid caption { font-size: 7.5pt; }
-table.grid th.step { width: 7mm; padding: 0 0.5mm; font-weight: normal; text-align: right; white-space: nowrap; }
-table.grid th.step .en { display: none; }
+table.grid th.step { width: 8mm; padding: 0 0.5mm; font-weight: normal; text-align: right; }
+table.grid th.step .en { display: block; font-size: 6pt; }
 table.grid th.tick { writing-mode: vertical-rl; font-weight: normal; padding: 0.5mm 0; text-align: right; vertical-align: bottom; }
 table.grid td { height: 3.5mm; padding: 0; border-color: #bbb; }
 figure.chart { margin: 0 0 2mm; break-inside: avoid; }
