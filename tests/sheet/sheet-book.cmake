@@ -1,6 +1,6 @@
 # A sheet of published problems with their books' answers (book/sheet.txt),
-# answered as a person answers it: answers.txt must open with the
-# summary written by hand (book/summary.txt), hold each verdict line of
+# answered as a person answers it: answers.txt must open, after its
+# header, with the summary written by hand (book/summary.txt), hold each verdict line of
 # book/lines.txt, and the build's console must show the summary; the
 # answer page must hold the rows of book/page-rows.txt.  The
 # same sheet with the book's answers of one line alone, all of them
@@ -25,12 +25,21 @@ endfunction()
 
 sheet_build(built "${WORK}/all" answers "-DDISK_SHEET=${book}/sheet.txt"
   "-DGNUPLOT=${GNUPLOT}")
-file(READ "${built_DIR}/answers.txt" answers)
+# answers.txt after its header, which ends at its first empty line.
+function(after_header out file)
+  file(READ "${file}" text)
+  string(FIND "${text}" "\n\n" at)
+  math(EXPR at "${at} + 2")
+  string(SUBSTRING "${text}" ${at} -1 text)
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+after_header(answers "${built_DIR}/answers.txt")
 file(READ "${book}/summary.txt" summary)
 string(FIND "${answers}" "${summary}" at)
 if(NOT at EQUAL 0)
   string(SUBSTRING "${answers}" 0 4000 head)
-  message(FATAL_ERROR "${built_DIR}/answers.txt does not open with ${book}/summary.txt:\n${head}")
+  message(FATAL_ERROR "${built_DIR}/answers.txt does not open, after its header, with ${book}/summary.txt:\n${head}")
 endif()
 string(REPLACE "\n" ";" lines "${answers}")
 file(STRINGS "${book}/lines.txt" expected ENCODING UTF-8)
@@ -82,7 +91,7 @@ if(EXISTS "${WORK}/agreeing/sheet/book-sheet")
   message(FATAL_ERROR "a sheet whose book's answers all agree built the programs "
     "of other conventions, in ${WORK}/agreeing/sheet/book-sheet")
 endif()
-file(READ "${agreeing_DIR}/answers.txt" agreed)
+after_header(agreed "${agreeing_DIR}/answers.txt")
 set(summary "== 教材的答案一览 / The book's answers at a glance ==
 tanenbaum BOOK_FIFO=146：一致 / agrees
 tanenbaum BOOK_SCAN=58：一致 / agrees
@@ -90,7 +99,7 @@ tanenbaum BOOK_SCAN=58：一致 / agrees
 ")
 string(FIND "${agreed}" "${summary}" at)
 if(NOT at EQUAL 0)
-  message(FATAL_ERROR "${agreeing_DIR}/answers.txt does not open with\n${summary}")
+  message(FATAL_ERROR "${agreeing_DIR}/answers.txt does not open, after its header, with\n${summary}")
 endif()
 without_verdicts(plain_all "${answers}")
 without_verdicts(plain_agreed "${agreed}")

@@ -53,7 +53,7 @@ run(must "${CMAKE_COMMAND}" --preset sheet "-DGNUPLOT=${GNUPLOT}")
 run(must "${CMAKE_COMMAND}" --build --preset sheet --parallel 4)
 expect(all "the sheet answered in ${tree}")
 file(READ "${build}/answers.txt" text)
-if(NOT text MATCHES "^== builtin ==\n本程序按以下条件构建：\n")
+if(NOT text MATCHES "\n\n== builtin ==\n本程序按以下条件构建：\n")
   message(FATAL_ERROR "${build}/answers.txt does not begin with the sample sheet's first problem")
 endif()
 
