@@ -44,7 +44,8 @@ FNR == NR {
 	kind[count] = $4
 	verdict[count] = $5
 	detail[count] = $6
-	# The changes alone, for the table: what stands before each route;
+	# The changes alone, for the table: what stands before each route,
+	# and how an average was cut or divided;
 	# or, where none gives the figure, the program's own.
 	short[count] = ""
 	if ($4 == "another") {
@@ -53,7 +54,10 @@ FNR == NR {
 			at = index(pieces[j], "：")
 			short[count] = short[count] (j > 1 ? "；或" en("or") " " : "：") esc(substr(pieces[j], 1, at - 1))
 		}
-	} else if ($4 == "none") {
+	}
+	if ($7 != "")
+		short[count] = short[count] "（" both($7) "）"
+	if ($4 == "none") {
 		s = $6
 		sub(/；教材 \/ the book：.*/, "", s)
 		sub(/.* = /, "", s)

@@ -25,7 +25,8 @@
 # summary, summary.txt, each problem's verdicts, <n>.txt, after its
 # answer in answers.txt, and verdicts.tsv, one record a verdict for the
 # answer page (number, name, the book's word, agrees, another or none,
-# the verdict, its details); the files of before are removed first.
+# the verdict, its details, how the book cut or divided an average); the
+# files of before are removed first.
 
 cmake_minimum_required(VERSION 3.25)
 foreach(var FACTS BUILD TOP CONFIG OUT JOBS)
@@ -555,7 +556,7 @@ foreach(i IN LISTS problems)
       endif()
       set(line "BOOK_${entry}：${say_none}：${say_program}：${sum}；${say_book}：${value}")
       string(APPEND summary "${name_${i}} BOOK_${entry}：${say_none}（${say_program}：${shown}）\n")
-      string(APPEND tsv "${i}\t${name_${i}}\tBOOK_${entry}\tnone\t${say_none}\t${say_program}：${sum}\n")
+      string(APPEND tsv "${i}\t${name_${i}}\tBOOK_${entry}\tnone\t${say_none}\t${say_program}：${sum}\t\n")
     else()
       string(REPLACE "|" ";" found "${found_${v}}")
       set(details "")
@@ -586,17 +587,18 @@ foreach(i IN LISTS problems)
       list(JOIN names "${say_or}" names)
       list(REMOVE_DUPLICATES notes)
       list(JOIN notes "${say_or}" notes)
+      set(how_cut "${notes}")
       if(NOT notes STREQUAL "")
         set(notes "（${notes}）")
       endif()
       if(verdict_${v} EQUAL 0)
         set(line "BOOK_${entry}：${say_agrees}：${details}")
         string(APPEND summary "${name_${i}} BOOK_${entry}：${say_agrees}${notes}\n")
-        string(APPEND tsv "${i}\t${name_${i}}\tBOOK_${entry}\tagrees\t${say_agrees}\t${details}\n")
+        string(APPEND tsv "${i}\t${name_${i}}\tBOOK_${entry}\tagrees\t${say_agrees}\t${details}\t${how_cut}\n")
       else()
         set(line "BOOK_${entry}：${say_another}：${details}")
         string(APPEND summary "${name_${i}} BOOK_${entry}：${say_another}：${names}${notes}\n")
-        string(APPEND tsv "${i}\t${name_${i}}\tBOOK_${entry}\tanother\t${say_another}\t${details}\n")
+        string(APPEND tsv "${i}\t${name_${i}}\tBOOK_${entry}\tanother\t${say_another}\t${details}\t${how_cut}\n")
       endif()
     endif()
     string(APPEND block "${line}\n")
