@@ -93,33 +93,35 @@ include("${CMAKE_CURRENT_LIST_DIR}/Number.cmake")
 
 # Stops on a bad value with the message, after disk_where.  While a sheet
 # is read (the global property disk_collect is on), the message is shown
-# alone, the property disk_failed is set, and the calling function
-# returns, so that the next line is read.
-macro(disk_fail text)
-  set(disk_message "${text}")
-  get_property(disk_collect GLOBAL PROPERTY disk_collect)
-  if(disk_collect)
-    message(NOTICE "${disk_where}${disk_message}")
+# alone and the property disk_failed is set, and the caller returns, so
+# that the next line is read.  A function, so that the text is a value
+# and never read as code.
+function(disk_fail text)
+  get_property(collect GLOBAL PROPERTY disk_collect)
+  if(collect)
+    message(NOTICE "${disk_where}${text}")
     set_property(GLOBAL PROPERTY disk_failed TRUE)
     return()
   endif()
-  message(FATAL_ERROR "${disk_where}${disk_message}")
-endmacro()
+  message(FATAL_ERROR "${disk_where}${text}")
+endfunction()
 
-# Stops when text, the value of the option what, holds a character that
-# no value has: a full-width comma or digit from an input method, an
-# invisible space, a letter beyond ASCII.  A macro, so that the function
-# that calls it returns on a stop while a sheet is read.
-macro(disk_check_characters what text)
-  disk_odd_character(disk_odd "${text}")
-  if(NOT disk_odd STREQUAL "")
-    disk_character_name(disk_odd disk_fix "${disk_odd}")
-    if(disk_fix STREQUAL "")
-      set(disk_fix "a value is written in ASCII")
+# Sets bad to whether text, the value of the option what, holds a
+# character that no value has (a full-width comma or digit from an input
+# method, an invisible space, a letter beyond ASCII), after disk_fail()
+# with the character's name.
+function(disk_check_characters bad what text)
+  disk_odd_character(odd "${text}")
+  set(${bad} FALSE PARENT_SCOPE)
+  if(NOT odd STREQUAL "")
+    disk_character_name(odd fix "${odd}")
+    if(fix STREQUAL "")
+      set(fix "a value is written in ASCII")
     endif()
-    disk_fail("${what}: ${disk_odd} has no place in a value: ${disk_fix}")
+    set(${bad} TRUE PARENT_SCOPE)
+    disk_fail("${what}: ${odd} has no place in a value: ${fix}")
   endif()
-endmacro()
+endfunction()
 
 # Checks a whole problem and sets <prefix>_REQUESTS, _START, _TRACKS and
 # one variable for each choice to their plain forms, <prefix>_DEFINES to
@@ -141,15 +143,21 @@ function(disk_problem prefix)
   string(STRIP "${arg_REQUESTS}" requests)
   if(requests STREQUAL "")
     disk_fail("DISK_REQUESTS: the queue of requests is empty")
+    return()
   endif()
   if(requests MATCHES ";")
     disk_fail("DISK_REQUESTS: '${requests}' holds a ';'; separate the tracks by commas")
+    return()
   endif()
-  disk_check_characters(DISK_REQUESTS "${requests}")
+  disk_check_characters(bad DISK_REQUESTS "${requests}")
+  if(bad)
+    return()
+  endif()
   string(REPLACE "," ";" words "${requests}")
   list(LENGTH words count)
   if(count GREATER DISK_MAX_REQUESTS)
     disk_fail("DISK_REQUESTS: ${count} requests, more than the ${DISK_MAX_REQUESTS} the program holds")
+    return()
   endif()
   set(tracks_list "")
   foreach(word IN LISTS words)
@@ -183,12 +191,16 @@ function(disk_problem prefix)
   foreach(name IN LISTS disk_choice_names)
     set(value "${arg_${name}}")
     if(NOT value IN_LIST disk_choices_${name})
-      disk_check_characters("DISK_${name}" "${value}")
+      disk_check_characters(bad "DISK_${name}" "${value}")
+      if(bad)
+        return()
+      endif()
       set(words "${disk_choices_${name}}")
       list(POP_BACK words final)
       list(JOIN words ", " words)
       disk_did_you_mean(hint "${value}" ${disk_choices_${name}})
       disk_fail("DISK_${name}: '${value}' is neither ${words} nor ${final}${hint}")
+      return()
     endif()
     set(${prefix}_${name} "${value}" PARENT_SCOPE)
     list(APPEND defines "DISK_${name}=${value}")

@@ -38,14 +38,21 @@ function(add_bad_setting name words message)
       ${configure} -B "${work}/bad-setting/${name}" ${options})
 endfunction()
 
+# Adds the test of a sheet; with SMALL, the configure step runs in an
+# address space of 1 GB.
 function(add_bad_sheet name input message)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "SMALL" "SHEET" "")
   set(sheet "${work}/bad-sheet/${name}.txt")
-  if(ARGC GREATER 3)
-    set(sheet "${ARGV3}")
+  if(DEFINED arg_SHEET)
+    set(sheet "${arg_SHEET}")
+  endif()
+  set(memory "")
+  if(arg_SMALL)
+    set(memory -DMEMORY=1000000)
   endif()
   add_test(NAME "bad-sheet/${name}"
     COMMAND "${CMAKE_COMMAND}" "-DMESSAGE=${message}" "-DSHEET=${sheet}"
-      "-DINPUT=${input}" -P "${expect_failure}" --
+      "-DINPUT=${input}" ${memory} -P "${expect_failure}" --
       ${configure} -B "${work}/bad-sheet/${name}" "-DDISK_SHEET=${sheet}")
 endfunction()
 
@@ -86,7 +93,7 @@ foreach(row IN LISTS rows)
   if(row MATCHES "^(#|$)")
     continue()
   endif()
-  if(NOT row MATCHES "^(setting|macro|sheet)(/posix|/gnu)?\t([^\t]+)\t([^\t]*)\t([^\t]*)$")
+  if(NOT row MATCHES "^(setting|macro|sheet)(/posix|/gnu|/small)?\t([^\t]+)\t([^\t]*)\t([^\t]*)$")
     message(FATAL_ERROR "${bad_input}:${number}: a row out of shape "
       "(family, name, input, message, separated by tabs)")
   endif()
@@ -96,7 +103,8 @@ foreach(row IN LISTS rows)
   string(REPLACE "{most}" "${most}" input "${CMAKE_MATCH_4}")
   set(message "${CMAKE_MATCH_5}")
   if((only STREQUAL "/posix" AND WIN32)
-      OR (only STREQUAL "/gnu" AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU"))
+      OR (only STREQUAL "/gnu" AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      OR (only STREQUAL "/small" AND NOT CMAKE_HOST_UNIX))
     continue()
   endif()
   if(family STREQUAL "sheet" AND input STREQUAL "@fifo")
@@ -110,7 +118,11 @@ foreach(row IN LISTS rows)
   elseif(family STREQUAL "macro")
     add_bad_macro("${name}" "${input}" "${message}")
   else()
-    add_bad_sheet("${name}" "${input}" "${message}")
+    set(small "")
+    if(only STREQUAL "/small")
+      set(small SMALL)
+    endif()
+    add_bad_sheet("${name}" "${input}" "${message}" ${small})
   endif()
 endforeach()
 
@@ -128,9 +140,9 @@ endforeach()
 # A sheet whose path holds what CMake reads as its own syntax: a ; or a
 # generator expression (in add_test, $<1:$> gives the $ of "$<").
 add_bad_sheet(path-semicolon "q\\n" "DISK_SHEET: the path of the sheet holds ';'"
-  "${work}/bad-sheet/a;b.txt")
+  SHEET "${work}/bad-sheet/a;b.txt")
 add_bad_sheet(path-generator-expression "q\\n"
-  "DISK_SHEET: the path of the sheet holds '\\$<'" "${work}/bad-sheet/$<1:$><1:x>.txt")
+  "DISK_SHEET: the path of the sheet holds '\\$<'" SHEET "${work}/bad-sheet/$<1:$><1:x>.txt")
 
 # A compiler that cannot write GBK stops the configure step of a GBK build.
 disk_charset_flags(flags GBK)
