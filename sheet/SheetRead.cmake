@@ -17,8 +17,9 @@ include("${CMAKE_CURRENT_LIST_DIR}/SheetText.cmake")
 #   <prefix>_NAMES            their names, in the order of the sheet
 #   <prefix>_<i>_NAME         the name of problem i, from 1, as written
 #   <prefix>_<i>_WHERE        its "file:line: "
-#   <prefix>_<i>_STATEMENT    its statement: the # lines without "# ",
-#                             joined by "\n" (empty: none)
+#   <prefix>_<i>_STATEMENT    its statement: the # lines, each without
+#                             its first # and one blank after it, joined
+#                             by "\n" (empty: none)
 #   <prefix>_<i>_<KEY>        the value of each option the line gives (KEY
 #                             REQUESTS, START, TRACKS or a choice's name),
 #                             unset for those it leaves out
@@ -220,13 +221,14 @@ function(disk_sheet_read file prefix)
       math(EXPR bad "${bad} + 1")
       continue()
     endif()
-    # The statement: the comment lines just above, without their "# ".
+    # The statement: the comment lines just above, each without its first
+    # # and the blank after it; a # further on is the statement's.
     set(statement "")
     if(statement_first GREATER 0)
       math(EXPR first "${statement_first} - 1")
       math(EXPR length "${number} - ${statement_first}")
       list(SUBLIST lines ${first} ${length} block_lines)
-      list(TRANSFORM block_lines REPLACE "^[ \t]*# ?" "")
+      list(TRANSFORM block_lines REPLACE "^[ \t]*# ?(.*)$" "\\1")
       list(JOIN block_lines "\n" statement)
       disk_sheet_decode(statement "${statement}")
     endif()

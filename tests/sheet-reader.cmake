@@ -8,8 +8,9 @@
 # - problems by number, so that no name spells another's variables (q and
 #   q_problem, a and a_START, NAMES, q_problem_DEFINES), and any name
 #   without blanks, 第1题 and Windows's device names included;
-# - the statement: the comment lines just above a problem, without "# ",
-#   with the characters CMake's lists take as syntax kept;
+# - the statement: the comment lines just above a problem, each without
+#   its first # and the blank after it, with the characters CMake's lists
+#   take as syntax kept;
 # - a queue typed with blanks after its commas, in a sheet and as -D;
 # - exactly the most requests, and a problem's identity that holds its
 #   disk;
@@ -94,6 +95,11 @@ expect(s_8_STATEMENT "")
 expect(s_8_RETURN uncounted)
 expect(s_9_NAME nul.txt)
 expect(s_10_STEPS on)
+# A comment line loses its first # alone, and one blank after it.
+file(WRITE "${WORK}/hashes.txt"
+  "# #3 号磁道先到\n## 第1题\n  # indented\n\t#tab\n#  two blanks\n#\nq\n")
+disk_sheet_read("${WORK}/hashes.txt" h)
+expect(h_1_STATEMENT "#3 号磁道先到\n# 第1题\nindented\ntab\n two blanks\n")
 disk_sheet_problem(s 3 third)
 expect(third_REQUESTS "150,160")
 expect(third_START 199)
