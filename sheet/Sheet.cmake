@@ -39,6 +39,14 @@
 # with the line and the option's own message.  disk_sheet_answers() then
 # adds the programs and the target.
 
+# CMake takes a # in the path of a build step's output for a comment of
+# Make's, on every generator.
+if(CMAKE_BINARY_DIR MATCHES "#")
+  message(FATAL_ERROR "DISK_SHEET: the build folder's path, ${CMAKE_BINARY_DIR}, "
+    "holds '#', which CMake takes in no path of a step's output: build the sheet "
+    "in a folder whose path has no '#'")
+endif()
+
 # The answers of an earlier build go first, so that a configure step that
 # fails leaves none that look current; the build writes them again.
 set(disk_sheet_outputs answers.txt answers.html questions.html)

@@ -19,6 +19,21 @@ function(disk_sheet_text out file)
     message(FATAL_ERROR "DISK_SHEET: the path of the sheet holds ${odd}, "
       "which CMake would read as syntax of its own; rename the file or its folder")
   endif()
+  # Make reads a quote in a path of CMake's own rules as the end of a
+  # word, and the pages are UTF-8.
+  if(CMAKE_GENERATOR MATCHES "Makefiles" AND file MATCHES "\"")
+    message(FATAL_ERROR "DISK_SHEET: the path of the sheet holds a double "
+      "quote ('\"'), which Make cannot take in a path: rename the file or its "
+      "folder, or configure with -G Ninja")
+  endif()
+  string(REGEX REPLACE "${disk_utf8_wide}" "" narrow "${file}")
+  if(narrow MATCHES "${disk_high}")
+    string(HEX "${CMAKE_MATCH_0}" odd)
+    string(TOUPPER "${odd}" odd)
+    message(FATAL_ERROR "DISK_SHEET: the path of the sheet holds bytes that are "
+      "not UTF-8 (the first 0x${odd}), as a name saved in a code page such as "
+      "GBK: the pages are UTF-8; rename the file or its folder")
+  endif()
   if(NOT EXISTS "${file}")
     message(FATAL_ERROR "DISK_SHEET: ${file}: no such file")
   endif()

@@ -41,7 +41,11 @@ endfunction()
 # Adds the test of a sheet; with SMALL, the configure step runs in an
 # address space of 1 GB.
 function(add_bad_sheet name input message)
-  cmake_parse_arguments(PARSE_ARGV 3 arg "SMALL" "SHEET" "")
+  cmake_parse_arguments(PARSE_ARGV 3 arg "SMALL" "SHEET;BUILD" "")
+  set(build "${work}/bad-sheet/${name}")
+  if(DEFINED arg_BUILD)
+    set(build "${arg_BUILD}")
+  endif()
   set(sheet "${work}/bad-sheet/${name}.txt")
   if(DEFINED arg_SHEET)
     set(sheet "${arg_SHEET}")
@@ -53,7 +57,7 @@ function(add_bad_sheet name input message)
   add_test(NAME "bad-sheet/${name}"
     COMMAND "${CMAKE_COMMAND}" "-DMESSAGE=${message}" "-DSHEET=${sheet}"
       "-DINPUT=${input}" ${memory} -P "${expect_failure}" --
-      ${configure} -B "${work}/bad-sheet/${name}" "-DDISK_SHEET=${sheet}")
+      ${configure} -B "${build}" "-DDISK_SHEET=${sheet}")
 endfunction()
 
 function(add_bad_macro name input message)
@@ -147,6 +151,23 @@ add_bad_sheet(path-semicolon "q\\n" "DISK_SHEET: the path of the sheet holds ';'
   SHEET "${work}/bad-sheet/a;b.txt")
 add_bad_sheet(path-generator-expression "q\\n"
   "DISK_SHEET: the path of the sheet holds '\\$<'" SHEET "${work}/bad-sheet/$<1:$><1:x>.txt")
+
+# A sheet whose path Make cannot take, or the pages cannot show, and a
+# build folder that CMake cannot name.
+if(NOT CMAKE_HOST_WIN32)
+  if(CMAKE_GENERATOR MATCHES "Makefiles")
+    add_bad_sheet(path-double-quote "q\\n"
+      "DISK_SHEET: the path of the sheet holds a double quote \\('\"'\\), which Make cannot take"
+      SHEET "${work}/bad-sheet/a\"b.txt")
+  endif()
+  string(ASCII 181 218 210 187 gbk)
+  add_bad_sheet(path-gbk "q\\n"
+    "DISK_SHEET: the path of the sheet holds bytes that are not UTF-8 \\(the first 0xB5\\)"
+    SHEET "${work}/bad-sheet/${gbk}.txt")
+endif()
+add_bad_sheet(build-folder-hash "q\\n"
+  "DISK_SHEET: the build folder's path, [^\n]*/a#b, holds '#'"
+  BUILD "${work}/bad-sheet/a#b")
 
 # A compiler that cannot write GBK stops the configure step of a GBK build.
 disk_charset_flags(flags GBK)
