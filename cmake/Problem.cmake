@@ -93,13 +93,16 @@ include("${CMAKE_CURRENT_LIST_DIR}/Number.cmake")
 
 # Stops on a bad value with the message, after disk_where.  While a sheet
 # is read (the global property disk_collect is on), the message is shown
-# alone and the property disk_failed is set, and the caller returns, so
-# that the next line is read.  A function, so that the text is a value
+# alone (unless disk_collect is QUIET: enough have been shown) and the
+# property disk_failed is set, and the caller returns, so that the next
+# line is read.  A function, so that the text is a value
 # and never read as code.
 function(disk_fail text)
   get_property(collect GLOBAL PROPERTY disk_collect)
   if(collect)
-    message(NOTICE "${disk_where}${text}")
+    if(NOT collect STREQUAL "QUIET")
+      message(NOTICE "${disk_where}${text}")
+    endif()
     set_property(GLOBAL PROPERTY disk_failed TRUE)
     return()
   endif()

@@ -16,7 +16,7 @@
 #   disk;
 # - a sheet of 250,000 comment lines, read in about a second;
 # - sheets whose file names hold a quote or blanks, the longest name, and
-#   the most problems.
+#   the most problems and the most requests.
 #
 #   cmake -DWORK=dir -P sheet-reader.cmake
 
@@ -155,6 +155,16 @@ foreach(name "it's \"a\" sheet.txt" "a b.txt")
   expect(odd_1_NAME "${longest}")
   expect(odd_1_WHERE "${WORK}/${name}:1: ")
 endforeach()
+
+# The most requests a sheet holds, 10,000: ten problems of the most
+# requests a problem holds.
+set(full "")
+foreach(i RANGE 1 10)
+  string(APPEND full "p${i} DISK_REQUESTS=${most}\n")
+endforeach()
+file(WRITE "${WORK}/full.txt" "${full}")
+disk_sheet_read("${WORK}/full.txt" full)
+expect(full_COUNT 10)
 
 # The most problems a sheet holds, 1000.
 set(many "")
