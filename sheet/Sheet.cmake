@@ -148,6 +148,10 @@ function(disk_sheet_answers)
     "${PROJECT_SOURCE_DIR}/sheet/sheet-section.awk"
     "${PROJECT_SOURCE_DIR}/sheet/sheet-html.awk"
     "${PROJECT_SOURCE_DIR}/cmake/options.txt" "${disk_source}")
+  set(emulated "")
+  if(CMAKE_CROSSCOMPILING_EMULATOR)
+    set(emulated -DEMULATED=1)
+  endif()
   set(parts "")
   set(inputs "")
   foreach(i RANGE 1 ${disk_sheet_COUNT})
@@ -170,7 +174,7 @@ function(disk_sheet_answers)
     add_custom_command(OUTPUT "${work}/answer.txt" "${work}/answer.records"
       COMMAND "${CMAKE_COMMAND}" "-DPROBLEM=${dir}/problem.txt"
         "-DMENU=${top}/menu.txt" "-DOUT=${work}/answer.txt"
-        "-DRECORDS=${work}/answer.records" "-DAWK=${DISK_AWK}"
+        "-DRECORDS=${work}/answer.records" "-DAWK=${DISK_AWK}" ${emulated}
         -P "${PROJECT_SOURCE_DIR}/sheet/sheet-run.cmake" --
         ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:${target}>"
       DEPENDS ${target} "${dir}/problem.txt" "${top}/menu.txt"

@@ -20,7 +20,9 @@ endif()
 # a menu missing, a report out of its place, text after the last prompt
 # or no statement of the problem stop it with its message, and no answer
 # is left.  name ~ the pieces the stub writes ~ its standard error ~ its
-# status ~ the message ("-": none, the run is good).
+# status ~ the message ("-": none, the run is good), and "~ emulated"
+# where the stub stands for a program under Wine: its lines that start
+# with err: are Wine's, and it writes them unless WINEDEBUG is -all.
 set(sheet_steps
   "good ~ banner menu FIFO menu SSTF menu SCAN menu C_SCAN menu ~  ~ 0 ~ -"
   "status ~ banner menu FIFO menu SSTF menu SCAN menu C_SCAN menu ~  ~ 1 ~ the program ended with status 1, not 0"
@@ -28,10 +30,17 @@ set(sheet_steps
   "last-menu-missing ~ banner menu FIFO menu SSTF menu SCAN menu C_SCAN ~  ~ 0 ~ menu 5 of 5 is missing"
   "report-out-of-place ~ banner menu SSTF menu FIFO menu SCAN menu C_SCAN menu ~  ~ 0 ~ its reports are 'SSTF FIFO SCAN C_SCAN', not those of FIFO, SSTF, SCAN and C_SCAN in turn"
   "after-last-prompt ~ banner menu FIFO menu SSTF menu SCAN menu C_SCAN menu junk ~  ~ 0 ~ the program wrote more after the last prompt"
-  "no-statement ~ menu FIFO menu SSTF menu SCAN menu C_SCAN menu ~  ~ 0 ~ the program did not say its problem before the first menu")
+  "no-statement ~ menu FIFO menu SSTF menu SCAN menu C_SCAN menu ~  ~ 0 ~ the program did not say its problem before the first menu"
+  "wine-messages-natively ~ banner menu FIFO menu SSTF menu SCAN menu C_SCAN menu ~ err:ntdll:stub ~ 0 ~ the program wrote on standard error"
+  "wine-messages-emulated ~ banner menu FIFO menu SSTF menu SCAN menu C_SCAN menu ~ err:ntdll:stub ~ 0 ~ - ~ emulated"
+  "standard-error-emulated ~ banner menu FIFO menu SSTF menu SCAN menu C_SCAN menu ~ warning ~ 0 ~ the program, or the emulator that runs it, wrote on standard error ~ emulated")
 foreach(row IN LISTS sheet_steps)
-  if(NOT row MATCHES "^([^ ]+) ~ ([^~]*) ~ ([^~]*) ~ ([0-9]+) ~ (.*)$")
+  if(NOT row MATCHES "^([^ ]+) ~ ([^~]*) ~ ([^~]*) ~ ([0-9]+) ~ ([^~]*[^~ ])( ~ emulated)?$")
     message(FATAL_ERROR "sheet_steps: a row out of shape: ${row}")
+  endif()
+  set(emulated 0)
+  if(CMAKE_MATCH_6)
+    set(emulated 1)
   endif()
   set(message "${CMAKE_MATCH_5}")
   if(message STREQUAL "-")
@@ -42,7 +51,7 @@ foreach(row IN LISTS sheet_steps)
       "-DSOURCE=${PROJECT_SOURCE_DIR}" "-DMENU=${sessions}/menu.txt"
       "-DREPORTS=${CMAKE_CURRENT_SOURCE_DIR}/problems/steps.txt" "-DLAYOUT=${CMAKE_MATCH_2}"
       "-DERROR=${CMAKE_MATCH_3}" "-DSTATUS=${CMAKE_MATCH_4}"
-      "-DMESSAGE=${message}"
+      "-DMESSAGE=${message}" "-DEMULATED=${emulated}"
       -P "${CMAKE_CURRENT_SOURCE_DIR}/sheet-steps.cmake")
 endforeach()
 
