@@ -49,10 +49,11 @@ endfunction()
 function(disk_sheet_read file prefix)
   disk_sheet_text(text "${file}")
   # What no line holds, looked for in the whole text once and line by
-  # line only where found.
+  # line only where found.  file(READ) gives a line end CR LF as LF, so
+  # a carriage return left is one too many (CR CR LF) or inside a line.
   set(check_lines FALSE)
   string(REGEX REPLACE "${disk_utf8_wide}" "" narrow "${text}")
-  if(narrow MATCHES "${disk_high}|${disk_controls}|\r[^\n]")
+  if(narrow MATCHES "${disk_high}|${disk_controls}|\r")
     set(check_lines TRUE)
   endif()
 
