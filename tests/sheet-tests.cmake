@@ -177,22 +177,28 @@ if(missing STREQUAL "")
 endif()
 
 # The pages' text, written by hand, for a sheet whose names and statement
-# need escaping, with gnuplot and without.
+# need escaping, and for a sheet of one problem, with gnuplot and without.
 set(texts "${CMAKE_CURRENT_SOURCE_DIR}/sheet-text")
 set(withs OFF)
 if(charts)
   list(PREPEND withs "${charts}")
 endif()
 foreach(with IN LISTS withs)
-  if(with)
+  foreach(folder "" one)
     set(name sheet/text)
-  else()
-    set(name sheet/text-no-gnuplot)
-  endif()
-  add_test(NAME ${name}
-    COMMAND ${sheet_build} "-DWORK=${work}/${name}"
-      "-DPROBLEMS=${texts}/sheet.txt" "-DTEXTS=${texts}" "-DGNUPLOT=${with}"
-      -P "${sheet_script}")
+    set(dir "${texts}")
+    if(NOT folder STREQUAL "")
+      string(APPEND name "-${folder}")
+      string(APPEND dir "/${folder}")
+    endif()
+    if(NOT with)
+      string(APPEND name "-no-gnuplot")
+    endif()
+    add_test(NAME ${name}
+      COMMAND ${sheet_build} "-DWORK=${work}/${name}"
+        "-DPROBLEMS=${dir}/sheet.txt" "-DTEXTS=${dir}"
+        "-DGNUPLOT=${with}" -P "${sheet_script}")
+  endforeach()
 endforeach()
 
 # A part of the answer page drawn from an answer written by hand, whose
