@@ -138,6 +138,15 @@ function(disk_sheet_answers)
   # the steps, so that no text of the sheet is ever a word of a command.
   set(top "${PROJECT_BINARY_DIR}/sheet")
   file(MAKE_DIRECTORY "${top}")
+  # The folder of a number the sheet no longer has goes, with its program
+  # and answer, so that a sheet that shrinks leaves none of them behind.
+  file(GLOB folders LIST_DIRECTORIES true RELATIVE "${top}" "${top}/*")
+  foreach(folder IN LISTS folders)
+    if(folder MATCHES "^[0-9]+$" AND IS_DIRECTORY "${top}/${folder}" AND
+        (folder MATCHES "^0" OR folder GREATER disk_sheet_COUNT))
+      file(REMOVE_RECURSE "${top}/${folder}")
+    endif()
+  endforeach()
   disk_sheet_menu(menu)
   disk_sheet_write("${top}/menu.txt" "${menu}")
   get_filename_component(sheet_name "${DISK_SHEET}" NAME)

@@ -5,17 +5,16 @@
 # answers, and a name it lacks is refused with the name meant.
 #
 # disk_sheet_problem_options() runs before the options take their
-# defaults, and disk_sheet_problem_leave() once they have them.  Each option the
-# problem's line sets becomes the value in the cache, for the build and
-# for a look at the cache; an option the line leaves out is the one given
-# on the command line, or its default.  An option given on the command
-# line that the line also sets, with another value, is refused, naming
-# both, so that the program is built for the problem as the sheet states
-# it, or not at all.  An option counts as given when it is new in the
-# cache or differs from what the last configure step left, as
-# disk_sheet_problem_leave() records it; so a build folder moves from one
-# problem to another, or from the built-in problem to one of a sheet,
-# with nothing to take out of the cache.
+# defaults, and disk_sheet_problem_record() once they have them.  Each
+# option the problem's line sets becomes the value in the cache, for the
+# build and for a look at the cache; an option the line leaves out is the
+# one given on the command line, or its default.  An option given on the
+# command line that the line also sets, with another value, is refused,
+# naming both, so that the program is built for the problem as the sheet
+# states it, or not at all.  An option counts as given when it is new in
+# the cache or differs from what the last configure step left there; so
+# a build folder moves from one problem to another, or from the built-in
+# problem to one of a sheet, with nothing to take out of the cache.
 
 include("${CMAKE_CURRENT_LIST_DIR}/SheetRead.cmake")
 
@@ -34,50 +33,42 @@ function(disk_sheet_option_given given key)
   set(${given} ${said} PARENT_SCOPE)
 endfunction()
 
-# Puts the options of the problem DISK_PROBLEM names in the cache, or,
-# without DISK_PROBLEM, gives back their defaults to the options that an
-# earlier problem's line set and the command line has not given since.
+# Puts the options of the problem DISK_PROBLEM names in the cache, and
+# gives back their defaults to the options that an earlier problem's line
+# set, where the line of this one (or, without DISK_PROBLEM, no line)
+# leaves them out and the command line has not given them since.
 function(disk_sheet_problem_options)
-  set(keys REQUESTS START TRACKS ${disk_choice_names})
-  if(DISK_PROBLEM STREQUAL "")
-    foreach(key IN LISTS keys)
-      disk_sheet_option_given(given ${key})
-      if(NOT given AND "$CACHE{disk_line_${key}}")
-        unset(DISK_${key} CACHE)
-      endif()
-      unset(disk_line_${key} CACHE)
-    endforeach()
-    return()
-  endif()
-  if(NOT DISK_SHEET)
-    message(FATAL_ERROR "DISK_PROBLEM=${DISK_PROBLEM} names a problem of a "
-      "sheet, and no DISK_SHEET is given: configure with -DDISK_SHEET=<file> too")
-  endif()
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${DISK_SHEET}")
-  disk_sheet_read("${DISK_SHEET}" sheet)
-  list(FIND sheet_NAMES "${DISK_PROBLEM}" i)
-  if(i EQUAL -1)
-    disk_did_you_mean(hint "${DISK_PROBLEM}" ${sheet_NAMES})
-    if(hint STREQUAL "")
-      set(names "${sheet_NAMES}")
-      set(more "")
-      if(sheet_COUNT GREATER 10)
-        list(SUBLIST names 0 10 names)
-        math(EXPR more "${sheet_COUNT} - 10")
-        set(more " and ${more} more")
-      endif()
-      list(JOIN names ", " names)
-      string(APPEND names "${more}")
-      set(hint "; its problems are ${names}")
+  set(i 0)
+  if(NOT DISK_PROBLEM STREQUAL "")
+    if(NOT DISK_SHEET)
+      message(FATAL_ERROR "DISK_PROBLEM=${DISK_PROBLEM} names a problem of a "
+        "sheet, and no DISK_SHEET is given: configure with -DDISK_SHEET=<file> too")
     endif()
-    message(FATAL_ERROR "DISK_PROBLEM: ${DISK_SHEET} has no problem '${DISK_PROBLEM}'${hint}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${DISK_SHEET}")
+    disk_sheet_read("${DISK_SHEET}" sheet)
+    list(FIND sheet_NAMES "${DISK_PROBLEM}" i)
+    if(i EQUAL -1)
+      disk_did_you_mean(hint "${DISK_PROBLEM}" ${sheet_NAMES})
+      if(hint STREQUAL "")
+        set(names "${sheet_NAMES}")
+        set(more "")
+        if(sheet_COUNT GREATER 10)
+          list(SUBLIST names 0 10 names)
+          math(EXPR more "${sheet_COUNT} - 10")
+          set(more " and ${more} more")
+        endif()
+        list(JOIN names ", " names)
+        set(hint "; its problems are ${names}${more}")
+      endif()
+      message(FATAL_ERROR "DISK_PROBLEM: ${DISK_SHEET} has no problem '${DISK_PROBLEM}'${hint}")
+    endif()
+    math(EXPR i "${i} + 1")
+    string(REGEX REPLACE ": $" "" where "${sheet_${i}_WHERE}")
   endif()
-  math(EXPR i "${i} + 1")
-  string(REGEX REPLACE ": $" "" where "${sheet_${i}_WHERE}")
-  foreach(key IN LISTS keys)
+  foreach(key REQUESTS START TRACKS ${disk_choice_names})
     set(entry DISK_${key})
     disk_sheet_option_given(given ${key})
-    if(DEFINED sheet_${i}_${key})
+    if(i AND DEFINED sheet_${i}_${key})
       set(value "${sheet_${i}_${key}}")
       if(given)
         # A queue is the same with or without blanks after its commas.
@@ -98,12 +89,14 @@ function(disk_sheet_problem_options)
       unset(disk_line_${key} CACHE)
     endif()
   endforeach()
-  message(STATUS "DISK_PROBLEM: the program is built for ${DISK_PROBLEM}, "
-    "problem ${i} of ${DISK_SHEET}")
+  if(i)
+    message(STATUS "DISK_PROBLEM: the program is built for ${DISK_PROBLEM}, "
+      "problem ${i} of ${DISK_SHEET}")
+  endif()
 endfunction()
 
 # Records the value that this configure step leaves to each option.
-function(disk_sheet_problem_leave)
+function(disk_sheet_problem_record)
   foreach(key REQUESTS START TRACKS ${disk_choice_names})
     set(disk_left_${key} "$CACHE{DISK_${key}}" CACHE INTERNAL "")
   endforeach()
