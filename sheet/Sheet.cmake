@@ -46,6 +46,14 @@
 # its place the target sheet-runs, which makes each problem's answer.txt
 # and its records alone (the programs of a book's other conventions, Book.cmake).
 
+# CMake takes a # in the path of a build step's output for a comment of
+# Make's, on every generator.
+if(CMAKE_BINARY_DIR MATCHES "#")
+  message(FATAL_ERROR "DISK_SHEET: the build folder's path, ${CMAKE_BINARY_DIR}, "
+    "holds '#', which CMake takes in no path of a step's output: build the sheet "
+    "in a folder whose path has no '#'")
+endif()
+
 # The answers of an earlier build go first, so that a configure step that
 # fails leaves none that look current; the build writes them again.
 set(disk_sheet_outputs answers.txt answers.html questions.html)
@@ -122,6 +130,10 @@ function(disk_sheet_answers)
     "${PROJECT_SOURCE_DIR}/sheet/sheet-section.awk"
     "${PROJECT_SOURCE_DIR}/sheet/sheet-html.awk"
     "${CMAKE_BINARY_DIR}/source-facts.txt")
+  set(emulated "")
+  if(CMAKE_CROSSCOMPILING_EMULATOR)
+    set(emulated -DEMULATED=1)
+  endif()
   set(parts "")
   set(inputs "")
   foreach(i RANGE 1 ${disk_sheet_COUNT})
@@ -144,7 +156,7 @@ function(disk_sheet_answers)
     add_custom_command(OUTPUT "${work}/answer.txt" "${work}/answer.records"
       COMMAND "${CMAKE_COMMAND}" "-DPROBLEM=${dir}/problem.txt"
         "-DMENU=${top}/menu.txt" "-DOUT=${work}/answer.txt"
-        "-DRECORDS=${work}/answer.records" "-DAWK=${DISK_AWK}"
+        "-DRECORDS=${work}/answer.records" "-DAWK=${DISK_AWK}" ${emulated}
         -P "${PROJECT_SOURCE_DIR}/sheet/sheet-run.cmake" --
         ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:${target}>"
       DEPENDS ${target} "${dir}/problem.txt" "${top}/menu.txt"

@@ -14,11 +14,13 @@
 # problem and the reports of FIFO, SSTF, SCAN and C_SCAN in turn.
 #
 #   cmake -DPROBLEM=file -DMENU=file -DOUT=file -DRECORDS=file -DAWK=awk
-#         -P sheet-run.cmake -- command...
+#         [-DEMULATED=1] -P sheet-run.cmake -- command...
 #
 # PROBLEM is the problem's facts (Sheet.cmake writes them; its line
 # "name<TAB>..." gives the name), MENU the menu and the prompt exactly as
-# the program writes them before each selection.
+# the program writes them before each selection.  EMULATED says that the
+# command is an emulator's, Wine's: its own messages (WINEDEBUG) are
+# turned off for the run, so that standard error holds the program's.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -38,6 +40,11 @@ file(REMOVE "${OUT}" "${RECORDS}")
 set(input "${dir}/selections.txt")
 set(output "${dir}/output.txt")
 file(WRITE "${input}" "1\n2\n3\n4\n0\n")
+set(writer "the program")
+if(EMULATED)
+  set(ENV{WINEDEBUG} -all)
+  set(writer "the program, or the emulator that runs it,")
+endif()
 execute_process(COMMAND ${command}
   INPUT_FILE "${input}" OUTPUT_FILE "${output}" ERROR_VARIABLE errors
   RESULT_VARIABLE status TIMEOUT 60)
@@ -52,7 +59,7 @@ if(NOT status STREQUAL "0")
   refuse("the program ended with status ${status}, not 0:\n${errors}")
 endif()
 if(NOT errors STREQUAL "")
-  refuse("the program wrote on standard error:\n${errors}")
+  refuse("${writer} wrote on standard error:\n${errors}")
 endif()
 file(READ "${output}" text)
 string(REPLACE "\r\n" "\n" text "${text}")
