@@ -141,3 +141,26 @@ if(NOT DEFINED flags)
       "${CMAKE_COMMAND}" -S "${PROJECT_SOURCE_DIR}" -B "${work}/gbk-unsupported"
       "-DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}" -DDISK_ENCODING=GBK)
 endif()
+
+# The runner of every row above, itself: a command that succeeds, and one
+# that fails without the message, must each make it fail with its own
+# words.  The runner cannot judge itself, so each case is two tests that
+# CTest judges: one by the runner's status alone, one by its words alone.
+function(add_runner_control name said)
+  add_test(NAME harness/expect-failure/${name}/status
+    COMMAND "${CMAKE_COMMAND}" "-DMESSAGE=never said" -P "${expect_failure}" --
+      ${ARGN})
+  set_tests_properties(harness/expect-failure/${name}/status PROPERTIES
+    WILL_FAIL TRUE)
+  add_test(NAME harness/expect-failure/${name}/message
+    COMMAND "${CMAKE_COMMAND}" "-DMESSAGE=never said" -P "${expect_failure}" --
+      ${ARGN})
+  set_tests_properties(harness/expect-failure/${name}/message PROPERTIES
+    PASS_REGULAR_EXPRESSION "${said}")
+endfunction()
+# CMake may break the runner's words at any blank.
+add_runner_control(succeeds "succeeded,[ \n]+and[ \n]+should[ \n]+have[ \n]+failed:"
+  "${CMAKE_COMMAND}" -E true)
+add_runner_control(other-message
+  "failed[ \n]+\\(1\\),[ \n]+but[ \n]+without[ \n]+the[ \n]+message[ \n]+'never[ \n]+said':[ \n]+said"
+  sh -c "echo said && exit 1")
