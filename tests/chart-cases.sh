@@ -85,6 +85,21 @@ headings() {
 }
 headings "" "" >"$answers/headings-scan.txt"
 headings "LOOK，" "C-LOOK，" >"$answers/headings-look.txt"
+# Lines against the longest the chart reads, 65536 bytes: a first line
+# (a rule of the menu) of that length, then one byte longer; a later line
+# one byte longer; a first line of a megabyte; a first line the program
+# never writes, and a statement's first line that is not the program's.
+# long n: a rule of the menu n bytes long.
+long() {
+	printf '——'
+	head -c $(($1 - 6)) /dev/zero | tr '\000' -
+}
+{ long 65536 && printf '\r\n' && cat "$answers/builtin.txt"; } >"$answers/line-65536.txt"
+{ long 65537 && printf '\n' && cat "$answers/builtin.txt"; } >"$answers/line-65537.txt"
+{ printf '\n\n' && long 65537 && printf '\n' && cat "$answers/builtin.txt"; } >"$answers/line-3-65537.txt"
+{ long 1048576 && printf '\n' && cat "$answers/builtin.txt"; } >"$answers/line-1mb.txt"
+{ printf '说明：%s\n' "$(head -c 1000 /dev/zero | tr '\000' x)" && cat "$answers/builtin.txt"; } >"$answers/unknown-first.txt"
+{ printf '磁盘：200 个磁道（0～199 号）\n\n' && cat "$answers/builtin.txt"; } >"$answers/statement-unheaded.txt"
 # The GBK bytes of "最终寻道序列为：55".
 printf '\327\356\326\325\321\260\265\300\320\362\301\320\316\252\243\27255 \n' >"$answers/gbk.txt"
 
@@ -96,6 +111,7 @@ stub program "exec cat '$answers/builtin.txt'"
 stub program-status-3 "cat '$answers/builtin.txt'; exit 3"
 stub program-stderr "cat '$answers/builtin.txt'; echo 'a warning' >&2"
 stub program-hangs "exec sleep 30"
+stub program-waits "echo \$\$ >'$work/stubs/waiting.pid'; exec sleep 30"
 stub gnuplot-fails "echo '<svg>'; echo 'gnuplot: cannot draw' >&2; exit 1"
 stub gnuplot-silent "exit 0"
 stub gnuplot-cut-short "printf '<svg>\\n<g>\\n'"
@@ -104,8 +120,15 @@ stub gnuplot-cut-short "printf '<svg>\\n<g>\\n'"
 # What is charted: answer:<file> (-a), stdin:<file> (-a -), here:<name>
 # (-a name, the built-in problem's answer under that name in the folder
 # chart.sh runs in), program:<stub> (run).  The setting: - or
-# gnuplot=missing|fails|silent, full-disk, timeout, dir=<name> (the
-# folder's name), here=<name> (-o name, in the folder chart.sh runs in).
+# gnuplot=missing|fails|silent, full-disk, timeout, limit=<CHART_TIMEOUT>,
+# dir=<name> (the folder's name), here=<name> (-o name, in the folder
+# chart.sh runs in), cdpath (chart.sh run as docs/chart.sh from the top,
+# with a CDPATH that leads elsewhere), signal=<name> (sent to chart.sh
+# once the program runs: it must end within five seconds, and the program
+# with it), leftover=dead|live (a work folder left by a run that was
+# killed, of a process that is gone, or of one that runs: removed, kept),
+# tmpdir=missing|file|unset (TMPDIR names no folder, or a file, or is
+# not set: the chart needs none).
 # Expected: drawn, undrawn:<words> or refused:<words>, then optionally
 # "; dat:<line>", a line the data file must hold.
 cases='
@@ -144,6 +167,28 @@ folder-like-an-option | answer:builtin | | here=-o | drawn
 answer-from-stdin | stdin:builtin | | - | drawn
 answer-like-an-assignment | here:a=b.txt | | - | drawn
 answer-like-an-option | here:-d | | - | drawn
+limit-1 | program:program | | limit=1 | drawn
+limit-99999 | program:program | | limit=99999 | drawn
+limit-0 | program:program | | limit=0 | refused:CHART_TIMEOUT=0: a whole number of seconds from 1 to 99999
+limit-00 | program:program | | limit=00 | refused:CHART_TIMEOUT=00: a whole number
+limit-05 | program:program | | limit=05 | refused:CHART_TIMEOUT=05: a whole number
+limit-100000 | program:program | | limit=100000 | refused:CHART_TIMEOUT=100000: a whole number
+limit-word | program:program | | limit=1s | refused:CHART_TIMEOUT=1s: a whole number
+cdpath | answer:builtin | | cdpath | drawn
+line-65536 | answer:line-65536 | | - | drawn
+line-65537 | answer:line-65537 | | - | refused:line 1 is longer than 65536 bytes
+line-3-65537 | answer:line-3-65537 | | - | refused:line 3 is longer than 65536 bytes
+line-1mb | answer:line-1mb | | - | refused:line 1 is longer than 65536 bytes
+unknown-first-line | answer:unknown-first | | - | refused:line 1 is none that the program begins with
+statement-unheaded | answer:statement-unheaded | | - | refused:line 1 is none that the program begins with
+signal-term | program:program-waits | | signal=TERM | refused:
+signal-hup | program:program-waits | | signal=HUP | refused:
+signal-int | program:program-waits | | signal=INT | refused:
+leftover-dead | answer:builtin | | leftover=dead | drawn
+tmpdir-missing | program:program | | tmpdir=missing | drawn
+tmpdir-file | program:program | -f png | tmpdir=file | drawn
+tmpdir-unset | answer:builtin | | tmpdir=unset | drawn
+leftover-live | answer:builtin | | leftover=live | drawn
 '
 
 old_ifs=$IFS
@@ -198,19 +243,86 @@ while IFS='|' read -r name source options setting expected; do
 	gnuplot=missing) gnuplot=$work/stubs/no-such-gnuplot ;;
 	gnuplot=*) gnuplot=$work/stubs/gnuplot-${setting#gnuplot=} ;;
 	timeout) limit=1 ;;
+	limit=*) limit=${setting#limit=} ;;
 	esac
 	if [ "$setting" = timeout ] && ! command -v timeout >/dev/null 2>&1; then
 		echo "chart-cases $name: no timeout(1) here, so a program that hangs is not stopped: case skipped"
 		continue
 	fi
+	# A background job ignores SIGINT: env gives it back, where it can.
+	default=
+	if [ "$setting" = signal=INT ]; then
+		if ! env --default-signal=INT true 2>/dev/null; then
+			echo "chart-cases $name: no env --default-signal here, to send SIGINT to a background job: case skipped"
+			continue
+		fi
+		default=--default-signal=INT
+	fi
+	tmp=${TMPDIR-}
+	case $setting in
+	tmpdir=missing) TMPDIR=$base/no-such-folder && export TMPDIR ;;
+	tmpdir=file) TMPDIR=$base/stdout && export TMPDIR ;;
+	tmpdir=unset) unset TMPDIR ;;
+	esac
+	case $setting in
+	leftover=dead) mkdir "$out/.chart.99999999.left" ;;
+	leftover=live) mkdir "$out/.chart.$$.left" ;;
+	esac
 	if [ "$setting" = full-disk ]; then
 		(cd "$base/cwd" && ulimit -f 8 && GNUPLOT=$gnuplot CHART_TIMEOUT=$limit "$@") \
 		    <"$input" >"$base/stdout" 2>"$base/stderr"
+		status=$?
+	elif [ "$setting" = cdpath ]; then
+		mkdir -p "$base/decoy/docs"
+		shift 2
+		(cd "$top" && CDPATH=$base/decoy GNUPLOT=$gnuplot CHART_TIMEOUT=$limit \
+		    sh docs/chart.sh "$@") <"$input" >"$base/stdout" 2>"$base/stderr"
+		status=$?
+	elif [ "${setting%%=*}" = signal ]; then
+		rm -f "$work/stubs/waiting.pid"
+		(cd "$base/cwd" && GNUPLOT=$gnuplot CHART_TIMEOUT=$limit \
+		    exec env $default "$@") <"$input" >"$base/stdout" 2>"$base/stderr" &
+		job=$!
+		wait_tries=100
+		while [ ! -s "$work/stubs/waiting.pid" ] && [ $wait_tries -gt 0 ]; do
+			sleep 0.1
+			wait_tries=$((wait_tries - 1))
+		done
+		kill -s "${setting#signal=}" $job
+		wait_tries=50
+		while kill -0 $job 2>/dev/null && [ $wait_tries -gt 0 ]; do
+			sleep 0.1
+			wait_tries=$((wait_tries - 1))
+		done
+		if kill -0 $job 2>/dev/null; then
+			echo "chart-cases $name: chart.sh still runs five seconds after SIG${setting#signal=}"
+			failed=1
+			kill -s KILL $job
+		fi
+		wait $job
+		status=$?
+		sleep 0.2
+		if [ -s "$work/stubs/waiting.pid" ] && kill -0 "$(cat "$work/stubs/waiting.pid")" 2>/dev/null; then
+			echo "chart-cases $name: the program still runs after chart.sh ended on SIG${setting#signal=}"
+			failed=1
+			kill "$(cat "$work/stubs/waiting.pid")"
+		fi
 	else
 		(cd "$base/cwd" && GNUPLOT=$gnuplot CHART_TIMEOUT=$limit "$@") \
 		    <"$input" >"$base/stdout" 2>"$base/stderr"
+		status=$?
 	fi
-	status=$?
+	case $setting in
+	tmpdir=*) if [ -n "$tmp" ]; then TMPDIR=$tmp; else unset TMPDIR; fi ;;
+	esac
+	if [ "$setting" = leftover=live ]; then
+		if [ -d "$out/.chart.$$.left" ]; then
+			rmdir "$out/.chart.$$.left"
+		else
+			echo "chart-cases $name: the work folder of a process that runs was removed"
+			failed=1
+		fi
+	fi
 
 	problem() {
 		echo "chart-cases $name: $1 (status $status):"
@@ -250,7 +362,7 @@ while IFS='|' read -r name source options setting expected; do
 	refused)
 		if [ $status -eq 0 ]; then
 			problem "accepted, where it must be refused"
-		elif ! grep -qF -e "$words" "$base/stderr"; then
+		elif [ -n "$words" ] && ! grep -qF -e "$words" "$base/stderr"; then
 			problem "refused without the words '$words'"
 		elif [ "$(tr '\n' ' ' <"$base/listing")" != "chart.txt head-movement.$format head-movement.dat " ] &&
 		    [ "$(tr '\n' ' ' <"$base/listing")" != "chart.txt head-movement.dat head-movement.$format " ]; then
