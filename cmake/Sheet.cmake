@@ -44,8 +44,87 @@ foreach(dir "" Debug Release RelWithDebInfo MinSizeRel ${CMAKE_CONFIGURATION_TYP
   endforeach()
 endforeach()
 
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${DISK_SHEET}")
-disk_sheet_read("${DISK_SHEET}" disk_sheet)
+# The path as written, but for a blank or a "\" at its end, which a
+# path seldom means and a shell or a Windows folder may have left there.
+if(DISK_SHEET MATCHES "[ \t]$")
+  message(FATAL_ERROR "DISK_SHEET: the path of the sheet '${DISK_SHEET}' ends "
+    "in a blank: give it without the blank, or rename the file")
+endif()
+if(DISK_SHEET MATCHES "\\\\$")
+  message(FATAL_ERROR "DISK_SHEET: the path of the sheet '${DISK_SHEET}' ends "
+    "in '\\', as a folder's does: give the path of the sheet's file")
+endif()
+
+# A relative path is taken from the folder the configure step runs in
+# (a cmake -P script runs in it too), and kept in the cache made whole,
+# so that the build, which configures again from the build folder, reads
+# the same file.
+if(NOT IS_ABSOLUTE "${DISK_SHEET}")
+  execute_process(COMMAND "${CMAKE_COMMAND}"
+      -P "${CMAKE_CURRENT_LIST_DIR}/sheet-folder.cmake"
+    ERROR_VARIABLE folder RESULT_VARIABLE status)
+  string(REGEX REPLACE "\n$" "" folder "${folder}")
+  if(NOT status EQUAL 0 OR NOT IS_ABSOLUTE "${folder}")
+    message(FATAL_ERROR "DISK_SHEET: cannot tell the folder the configure "
+      "step runs in, from which the path ${DISK_SHEET} is taken: ${folder}")
+  endif()
+  set(DISK_SHEET "${folder}/${DISK_SHEET}" CACHE STRING
+    "A sheet of problems, one a line: name DISK_...=value ...; the target answers answers them all"
+    FORCE)
+endif()
+
+# Sets out to path resolved as the system resolves it when it opens the
+# file: on Windows, whose calls collapse ".." as text, as text; elsewhere
+# each symbolic link followed before a ".." that comes after it is
+# taken, so that week/../s.txt, with week a link, names the s.txt beside
+# the link's target, as a shell's cat does.  A path that CMake would
+# read as its own syntax is left as it is, for the reader to refuse.
+function(disk_sheet_resolve out path)
+  if(CMAKE_HOST_WIN32 OR path MATCHES "(;|\\$<|\n|\r)")
+    if(CMAKE_HOST_WIN32)
+      file(REAL_PATH "${path}" path)
+    endif()
+    set(${out} "${path}" PARENT_SCOPE)
+    return()
+  endif()
+  string(REPLACE "/" ";" parts "${path}")
+  set(done "")
+  set(links 0)
+  while(NOT parts STREQUAL "")
+    list(POP_FRONT parts part)
+    if(part STREQUAL "" OR part STREQUAL ".")
+      continue()
+    elseif(part STREQUAL "..")
+      string(REGEX REPLACE "/[^/]*$" "" done "${done}")
+      continue()
+    endif()
+    if(NOT IS_SYMLINK "${done}/${part}")
+      string(APPEND done "/${part}")
+      continue()
+    endif()
+    # A loop of links is left to the system to refuse.
+    math(EXPR links "${links} + 1")
+    if(links GREATER 40)
+      list(JOIN parts "/" rest)
+      set(${out} "${done}/${part}/${rest}" PARENT_SCOPE)
+      return()
+    endif()
+    file(READ_SYMLINK "${done}/${part}" target)
+    if(target MATCHES "^/")
+      set(done "")
+    endif()
+    string(REPLACE "/" ";" target "${target}")
+    list(PREPEND parts ${target})
+  endwhile()
+  if(done STREQUAL "")
+    set(done "/")
+  endif()
+  set(${out} "${done}" PARENT_SCOPE)
+endfunction()
+disk_sheet_resolve(disk_sheet_file "${DISK_SHEET}")
+
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${disk_sheet_file}")
+disk_sheet_read("${disk_sheet_file}" disk_sheet)
 foreach(i RANGE 1 ${disk_sheet_COUNT})
   disk_sheet_problem(disk_sheet ${i} disk_sheet_${i}_problem STEPS on)
 endforeach()
@@ -110,7 +189,7 @@ function(disk_sheet_answers)
   else()
     set(problems "${disk_sheet_COUNT} problems")
   endif()
-  message(STATUS "DISK_SHEET: ${DISK_SHEET}, ${problems}")
+  message(STATUS "DISK_SHEET: ${disk_sheet_file}, ${problems}")
 
   get_property(multi GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
   if(multi)
@@ -127,7 +206,7 @@ function(disk_sheet_answers)
   file(MAKE_DIRECTORY "${top}")
   disk_sheet_menu(menu)
   disk_sheet_write("${top}/menu.txt" "${menu}")
-  get_filename_component(sheet_name "${DISK_SHEET}" NAME)
+  get_filename_component(sheet_name "${disk_sheet_file}" NAME)
   disk_sheet_write("${top}/sheet.txt"
     "sheet\t${sheet_name}\ncount\t${disk_sheet_COUNT}\nnote\t${note}\n")
 

@@ -208,6 +208,15 @@ add_test(NAME sheet/tree
     "-DSOURCE=${PROJECT_SOURCE_DIR}" "-DGNUPLOT=${charts}"
     -P "${CMAKE_CURRENT_SOURCE_DIR}/sheet-tree.cmake")
 
+# The file DISK_SHEET names, read as the system reads it: through a link
+# before "..", a backslash kept, and a name that CMake takes for false.
+if(CMAKE_HOST_UNIX)
+  add_test(NAME sheet/paths
+    COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/sheet-paths.sh" "${work}/sheet/paths"
+      "${CMAKE_COMMAND}" "${PROJECT_SOURCE_DIR}" "${CMAKE_GENERATOR}"
+      "${CMAKE_CXX_COMPILER}")
+endif()
+
 # A sheet of 1,000 problems: every command of its steps fits cmd.exe.
 add_test(NAME sheet/many
   COMMAND ${sheet_build} "-DWORK=${work}/sheet/many"
