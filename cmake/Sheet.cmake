@@ -26,9 +26,11 @@
 #                   statements and conditions and the tables of steps
 #                   left empty to fill in: no answer
 #
-# The three are written to temporaries and renamed by one step, so that
-# they are all old or all new; and the configure step removes them first,
-# so that a configure that fails leaves no answers that look current.
+# The three are written whole in a folder of their own and put in place
+# with answers.txt last, one build at a time (sheet-join.cmake), so that
+# answers.txt, where it stands, stands beside the pages of the same
+# answers; and the configure step removes them first, so that a
+# configure that fails leaves no answers that look current.
 #
 # Included before project(): every line is read and checked first, so
 # that a bad line stops the configure step, before anything is built,
@@ -138,6 +140,8 @@ function(disk_sheet_write file text)
       return()
     endif()
   endif()
+  # A link planted at the temporary's path is removed, not written through.
+  file(REMOVE "${file}.new")
   file(WRITE "${file}.new" "${text}")
   file(RENAME "${file}.new" "${file}")
 endfunction()
@@ -222,6 +226,14 @@ function(disk_sheet_answers)
     set(facts "name\t${disk_sheet_${i}_NAME}\nnumber\t${i}\n")
     string(APPEND facts "start\t${${p}_START}\ntracks\t${${p}_TRACKS}\n")
     string(APPEND facts "way\t${${p}_DIRECTION}\nrequests\t${${p}_REQUESTS}\n")
+    # Each choice's line of the statement, as the program must write it.
+    foreach(name IN LISTS disk_label_names)
+      if(NOT disk_label_phrase_${name} STREQUAL "-")
+        disk_chinese(label "${disk_label_phrase_${name}}" "")
+        disk_choice_words(words ${p} ${name})
+        string(APPEND facts "said\t${label}${words_zh}\n")
+      endif()
+    endforeach()
     if(NOT "${disk_sheet_${i}_STATEMENT}" STREQUAL "")
       string(REPLACE "\n" "\nstatement\t" statement "${disk_sheet_${i}_STATEMENT}")
       string(APPEND facts "statement\t${statement}\n")
@@ -289,4 +301,16 @@ function(disk_sheet_answers)
     COMMENT "Writing answers.txt, answers.html and questions.html"
     VERBATIM)
   add_custom_target(answers DEPENDS ${outputs})
+
+  # The sheet read by its bytes, not its time, at each build.
+  file(SHA256 "${disk_sheet_file}" hash)
+  disk_sheet_write("${top}/sheet.sha256" "${hash}\n")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${top}/sheet.sha256")
+  add_custom_target(sheet-check
+    COMMAND "${CMAKE_COMMAND}" "-DSHEET=${disk_sheet_file}" "-DHASH=${hash}"
+      "-DSTAMP=${top}/sheet.sha256" "-DOUT=${answers}"
+      -P "${PROJECT_SOURCE_DIR}/cmake/sheet-check.cmake"
+    COMMENT "Checking that ${sheet_name} is the sheet read"
+    VERBATIM)
+  add_dependencies(answers sheet-check)
 endfunction()

@@ -5,9 +5,15 @@
 #   answers.html    the answer page, sheet-page.sh page answers
 #   questions.html  the questions, sheet-page.sh page questions
 #
-# All three are first written to temporaries beside them, and renamed
-# only when all three are whole, so that they are all old or all new; on
-# a failure the temporaries are removed and the old files left.
+# One join at a time writes the answers of a build folder: a second waits
+# for the first, under a lock in the sheet's folder, for up to ten
+# minutes, and is then refused.  All three are first written whole in a
+# folder of their own made afresh beside the sheet's facts, and only
+# then put in place: answers.txt is removed first, the pages renamed into
+# place, and answers.txt last, so that answers.txt, where it stands,
+# always stands beside the pages of the same answers.  A failure before
+# that leaves the old files as they were; a failure or a kill among the
+# renames leaves no answers.txt, and the build writes it all again.
 #
 #   cmake -DLIST=file -DSHEET=file -DOUT=dir -DSH=sh -DAWK=awk -P sheet-join.cmake
 #
@@ -21,22 +27,34 @@ foreach(var LIST SHEET OUT SH AWK)
 endforeach()
 set(page "${CMAKE_CURRENT_LIST_DIR}/sheet-page.sh")
 set(files answers.txt answers.html questions.html)
+get_filename_component(top "${SHEET}" DIRECTORY)
 
+set(lock "${top}/join.lock")
+if(IS_SYMLINK "${lock}")
+  file(REMOVE "${lock}")
+endif()
+file(LOCK "${lock}" GUARD PROCESS TIMEOUT 600 RESULT_VARIABLE locked)
+if(NOT locked EQUAL 0)
+  message(FATAL_ERROR "another build has been writing the answers in ${OUT} "
+    "for ten minutes (${locked}): let it end, then build again")
+endif()
+
+set(join "${top}/join")
 function(clean_up)
-  foreach(file IN LISTS files)
-    file(REMOVE "${OUT}/${file}.new")
-  endforeach()
+  file(REMOVE_RECURSE "${join}")
 endfunction()
+clean_up()
+file(MAKE_DIRECTORY "${join}")
 
 file(STRINGS "${LIST}" parts ENCODING UTF-8)
-file(WRITE "${OUT}/answers.txt.new" "")
+file(WRITE "${join}/answers.txt" "")
 foreach(part IN LISTS parts)
   file(READ "${part}/answer.txt" text)
-  file(APPEND "${OUT}/answers.txt.new" "${text}")
+  file(APPEND "${join}/answers.txt" "${text}")
 endforeach()
 foreach(kind answers questions)
   execute_process(COMMAND "${SH}" "${page}" page ${kind} "${LIST}" "${SHEET}"
-      "${OUT}/${kind}.html.new" "${AWK}"
+      "${join}/${kind}.html" "${AWK}"
     RESULT_VARIABLE status ERROR_VARIABLE errors)
   if(NOT status STREQUAL "0" OR NOT errors STREQUAL "")
     clean_up()
@@ -44,6 +62,13 @@ foreach(kind answers questions)
       "(status ${status}):\n${errors}")
   endif()
 endforeach()
-foreach(file IN LISTS files)
-  file(RENAME "${OUT}/${file}.new" "${OUT}/${file}")
+file(REMOVE "${OUT}/answers.txt")
+foreach(file answers.html questions.html answers.txt)
+  file(RENAME "${join}/${file}" "${OUT}/${file}" RESULT status)
+  if(NOT status STREQUAL "0")
+    clean_up()
+    message(FATAL_ERROR "cannot put ${file} in ${OUT} (${status}); "
+      "answers.txt is left out until the answers are written whole")
+  endif()
 endforeach()
+clean_up()

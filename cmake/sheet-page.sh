@@ -93,6 +93,8 @@ section() {
 	scratch=$work/page
 	# On a failure no part is left half written.
 	trap 'rm -f "$work/answer.html.new" "$work/question.html.new"' EXIT
+	# A link at a temporary's path goes, and is not written through.
+	rm -f "$work/answer.html.new" "$work/question.html.new"
 	rm -rf "$scratch"
 	mkdir -p "$scratch"
 	# The program's output, without the answer's line of its name, as
