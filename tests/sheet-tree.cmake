@@ -180,6 +180,27 @@ file(WRITE "${build}/sheet/1/answer.txt" "${answer}")
 run(must ${join})
 expect(all "the last step run again")
 
+# The last step waits for another that holds the lock: a holder takes it,
+# says so, keeps it three seconds and says it lets go; the step, started
+# once the lock is taken, must end after that.
+set(held "${WORK}/held")
+file(REMOVE "${held}" "${held}.released")
+file(WRITE "${WORK}/hold-lock.cmake" "file(LOCK \"\${LOCK}\" GUARD PROCESS)
+file(WRITE \"\${HELD}\" \"\")
+execute_process(COMMAND \"\${CMAKE_COMMAND}\" -E sleep 3)
+file(WRITE \"\${HELD}.released\" \"\")
+")
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" "-DLOCK=${build}/sheet/join.lock" "-DHELD=${held}"
+    -P "${WORK}/hold-lock.cmake"
+  COMMAND sh -c "while [ ! -e \"$1\" ]; do sleep 0.1; done; shift; \"$@\" >/dev/null 2>&1 && test -e \"$0.released\"" "${held}" "${held}" ${join}
+  RESULTS_VARIABLE status)
+if(NOT status STREQUAL "0;0")
+  message(FATAL_ERROR "the last step did not wait for the lock another held, "
+    "or failed (${status})")
+endif()
+expect(all "the last step run after another's")
+
 file(WRITE "${WORK}/bad.txt" "a DISK_START=oops\n")
 run(may "${CMAKE_COMMAND}" --preset sheet "-DDISK_SHEET=${WORK}/bad.txt")
 if(status EQUAL 0)
