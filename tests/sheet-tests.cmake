@@ -193,18 +193,22 @@ if(missing STREQUAL "")
 endif()
 
 # The pages' text, written by hand, for a sheet whose names and statement
-# need escaping, with gnuplot and without.
+# need escaping, with gnuplot and without; the build needs no TMPDIR,
+# given one that names no folder, and one that names a file.
 set(texts "${CMAKE_CURRENT_SOURCE_DIR}/sheet-text")
 foreach(with "${charts}" OFF)
   if(with)
     set(name sheet/text)
+    set(tmpdir "${work}/sheet/no-such-folder")
   else()
     set(name sheet/text-no-gnuplot)
+    set(tmpdir "${texts}/sheet.txt")
   endif()
   add_test(NAME ${name}
     COMMAND ${sheet_build} "-DWORK=${work}/${name}"
       "-DPROBLEMS=${texts}/sheet.txt" "-DTEXTS=${texts}" "-DGNUPLOT=${with}"
       -P "${sheet_script}")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "TMPDIR=${tmpdir}")
 endforeach()
 
 # A part of the answer page drawn from an answer written by hand, whose
