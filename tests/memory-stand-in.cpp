@@ -10,50 +10,47 @@
 #include <cstdlib>
 #include <cstring>
 
-static bool
-is(const char *way, const char *name)
+struct way {
+	const char *name;
+	const char *out;
+	const char *err;
+	int status;
+};
+
+static const struct way ways[] = {
+	{ "two-lines", "", "disk-scheduling: a\nb\n", 1 },
+	{ "output-before-stop", "partial\n", "disk-scheduling: a\n", 1 },
+	{ "other-line", "", "out of memory\n", 1 },
+	{ "other-output", "other\n", "", 0 },
+	{ "standard-error", "run\n", "warning\n", 0 },
+	{ "stop", "", "disk-scheduling: no memory\n", 1 },
+};
+
+static int
+say(const char *out, const char *err, int status)
 {
-	return std::strcmp(way, name) == 0;
+	if (std::fputs(out, stdout) == EOF || std::fflush(stdout) == EOF ||
+	    std::fputs(err, stderr) == EOF)
+		return 2;
+	return status;
 }
 
 int
 main(int argc, char **argv)
 {
 	struct rlimit limit;
-	const char *way = argc > 1 ? argv[1] : "";
+	const char *name = argc > 1 ? argv[1] : "";
 	bool limited = getrlimit(RLIMIT_AS, &limit) == 0 &&
 	    limit.rlim_cur != RLIM_INFINITY;
 
-	if (limited && is(way, "never-runs"))
+	if (limited && std::strcmp(name, "never-runs") == 0)
 		return 127;
-	if (!limited || limit.rlim_cur > 6000UL * 1024) {
-		std::puts("run");
-		return 0;
-	}
-	if (is(way, "abort"))
+	if (!limited || limit.rlim_cur > 6000UL * 1024)
+		return say("run\n", "", 0);
+	if (std::strcmp(name, "abort") == 0)
 		std::abort();
-	if (is(way, "two-lines")) {
-		std::fputs("disk-scheduling: a\nb\n", stderr);
-		return 1;
-	}
-	if (is(way, "output-before-stop")) {
-		std::puts("partial");
-		std::fputs("disk-scheduling: a\n", stderr);
-		return 1;
-	}
-	if (is(way, "other-line")) {
-		std::fputs("out of memory\n", stderr);
-		return 1;
-	}
-	if (is(way, "other-output")) {
-		std::puts("other");
-		return 0;
-	}
-	if (is(way, "standard-error")) {
-		std::puts("run");
-		std::fputs("warning\n", stderr);
-		return 0;
-	}
-	std::fputs("disk-scheduling: no memory\n", stderr);
-	return 1;
+	for (const struct way &w : ways)
+		if (std::strcmp(name, w.name) == 0)
+			return say(w.out, w.err, w.status);
+	return say("", "memory-stand-in: no such way\n", 2);
 }
