@@ -1,10 +1,11 @@
 #!/bin/sh
-# The file a DISK_SHEET names is the file read, as the system reads it:
-# each case configures a build with DISK_SHEET as given, from a folder
-# that holds the sheet meant and others that a path read as mere text
-# would name, each with a count of problems of its own; the configure
-# step must say it read the sheet meant (resolved, with its count), and
-# the pages must name that file.  A value that CMake takes for false
+# The file a DISK_SHEET names is the file read, as the system reads it
+# (a link followed before the ".." after it, in a folder whose name holds
+# an open bracket too): each case configures a build with DISK_SHEET as
+# given, from a folder that holds the sheet meant and others that a path
+# read as mere text would name, each with a count of problems of its
+# own; the configure step must say it read the sheet meant (resolved,
+# with its count), and the pages must name that file.  A value that CMake takes for false
 # ("no", "0", "OFF", ...) is a file's name like any.
 #
 # usage: sheet-paths.sh work cmake source generator compiler
@@ -26,6 +27,8 @@ run=$work/run
 sheet "$work/elsewhere/s.txt" 2
 sheet "$run/s.txt" 1
 ln -s ../elsewhere/inner "$run/week"
+mkdir -p "$run/作业[2"
+ln -s ../../elsewhere/inner "$run/作业[2/week"
 sheet "$run/hw\\s.txt" 3
 sheet "$run/hw/s.txt" 1
 sheet "$run/week3.txt" 4
@@ -37,6 +40,7 @@ done
 # case | DISK_SHEET as given | the file read | its problems
 cases='
 link-then-dot-dot | week/../s.txt | elsewhere/s.txt | 2
+link-in-a-bracket | 作业[2/week/../s.txt | elsewhere/s.txt | 2
 backslash-in-name | hw\s.txt | run/hw\s.txt | 3
 link-to-a-file | current.txt | run/week3.txt | 4
 absolute | @/run/s.txt | run/s.txt | 1
