@@ -90,13 +90,11 @@ EOF
 
 section() {
 	problem=$1 answer=$2 work=$3 gnuplot=$4 awk=$5
-	scratch=$work/page
-	# On a failure no part is left half written.
-	trap 'rm -f "$work/answer.html.new" "$work/question.html.new"' EXIT
-	# A link at a temporary's path goes, and is not written through.
-	rm -f "$work/answer.html.new" "$work/question.html.new"
-	rm -rf "$scratch"
-	mkdir -p "$scratch"
+	# Each run works in a folder of its own, made afresh, so that two
+	# builds at once do not write over each other's parts and no link
+	# planted at a part's path is written through; the parts are renamed
+	# into place whole.  A run that fails leaves its folder, to be read.
+	scratch=$(mktemp -d "$work/page.XXXXXX")
 	# The program's output, without the answer's line of its name, as
 	# data: one record a line.
 	sed 1d "$answer" >"$scratch/output.txt"
@@ -136,13 +134,13 @@ section() {
 		esac
 	fi
 	CHART=$chart FIGURE=$scratch/figure.html WHY=$why \
-	    ANSWER=$work/answer.html.new QUESTION=$work/question.html.new \
+	    ANSWER=$scratch/answer.html QUESTION=$scratch/question.html \
 	    LC_ALL=C "$awk" -f "$top/cmake/sheet-html.awk" -f "$top/cmake/sheet-section.awk" \
 	    "$top/cmake/options.txt" "$top/磁盘调度算法实现.cpp" "$problem" \
 	    "$scratch/records.txt"
-	mv "$work/answer.html.new" "$work/answer.html"
-	mv "$work/question.html.new" "$work/question.html"
-	trap - EXIT
+	mv -f "$scratch/answer.html" "$work/answer.html"
+	mv -f "$scratch/question.html" "$work/question.html"
+	rm -rf "$scratch"
 }
 
 page() {

@@ -201,6 +201,34 @@ if(NOT status STREQUAL "0;0")
 endif()
 expect(all "the last step run after another's")
 
+# Two builds at once in the folder, each drawing every page again: both
+# end well, and the three files are whole, answers.txt every answer.
+execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 1.1)
+file(TOUCH "${tree}/docs/chart.sh")
+execute_process(
+  COMMAND sh -c "\"$0\" --build --preset sheet --parallel 4 >\"$1.1\" 2>&1 & first=$!
+\"$0\" --build --preset sheet --parallel 4 >\"$1.2\" 2>&1; second=$?
+wait $first; echo $? $second" "${CMAKE_COMMAND}" "${WORK}/both"
+  WORKING_DIRECTORY "${tree}" OUTPUT_VARIABLE status OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT status STREQUAL "0 0")
+  file(READ "${WORK}/both.1" first)
+  file(READ "${WORK}/both.2" second)
+  message(FATAL_ERROR "two builds at once in ${build} ended with ${status}:\n"
+    "${first}\n${second}")
+endif()
+expect(all "two builds at once")
+file(STRINGS "${build}/sheet/parts.txt" parts ENCODING UTF-8)
+set(all "")
+foreach(part IN LISTS parts)
+  file(READ "${part}/answer.txt" text)
+  string(APPEND all "${text}")
+endforeach()
+file(READ "${build}/answers.txt" text)
+file(READ "${build}/questions.html" page)
+if(NOT text STREQUAL all OR NOT page MATCHES "</html>\n$")
+  message(FATAL_ERROR "two builds at once left answers.txt or questions.html not whole")
+endif()
+
 file(WRITE "${WORK}/bad.txt" "a DISK_START=oops\n")
 run(may "${CMAKE_COMMAND}" --preset sheet "-DDISK_SHEET=${WORK}/bad.txt")
 if(status EQUAL 0)
