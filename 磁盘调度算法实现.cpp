@@ -18,10 +18,13 @@
  * movement.
  *
  * The file reads from the top: the macros, the problem and the results of
- * the last run, then the four policies in the order of the menu, each with
- * the helpers it uses.  Below them, after a comment that says so, lies the
- * machinery around them: the checks of the build, the output, the Windows
- * console, the reading of selections, the menu and main.
+ * the last run, what every run shares and the report's own two lines, then
+ * the four policies in the order of the menu, each with the helpers it
+ * uses.  Below them, after a comment that says so, lies the machinery
+ * around them: the table of steps and the figure of the head's movement
+ * that a report adds when the build shows its steps, the checks of the
+ * build, the output, the Windows console, the reading of selections, the
+ * menu and main.
  */
 
 /*
@@ -212,11 +215,6 @@ static int distance(int from, int to);
 static bool counted(int k);
 static void add_seeks(void);
 static void report(const char *label, const char *look);
-static void put_steps(const char *look);
-static int figure_column(int track);
-static int figure_label(char *line, int column, int track, bool left);
-static void put_figure_line(char *line, int end);
-static void put_figure(void);
 static void FIFO(void);
 static void sort_requests(int work[NUM]);
 static int first_at_start(const int work[NUM]);
@@ -232,6 +230,11 @@ static int put_edge(int pos, int track);
 static int visit_edge(int pos, int track);
 static void SCAN(void);
 static void C_SCAN(void);
+static void put_steps(const char *look);
+static int figure_column(int track);
+static int figure_label(char *line, int column, int track, bool left);
+static void put_figure_line(char *line, int end);
+static void put_figure(void);
 static void check_requests(void);
 NORETURN static void fail(const char *what, const char *why);
 NORETURN static void fail_errno(const char *what, int error);
@@ -339,128 +342,6 @@ report(const char *label, const char *look)
 	put(figure, static_cast<std::size_t>(p - figure));
 	if (STEPS)
 		put_steps(look);
-}
-
-/*
- * The table of the textbooks: each move of the route, the track reached
- * and the tracks moved, then the total and the average, lined up in the
- * columns of a console, where a Chinese character takes two; then the
- * figure of the head's movement.  The sweeps say which way they start,
- * after the name look (LOOK or C-LOOK) when they have one.
- */
-static void
-put_steps(const char *look)
-{
-	char figure[16];
-	int k, from = START;
-
-	put_text("（");
-	if (look != NULL)
-		put_text(look);
-	put_text("从 ");
-	put_number(START, 0);
-	put_text(" 号磁道开始");
-	if (look != NULL) {
-		put_text("，向");
-		put_text(direction_text());
-	}
-	put_text("）\n被访问的下一个磁道号  移动距离（磁道数）\n");
-	for (k = 0; k < visits; k++) {
-		put_number(finish[k], 20);
-		put_number(distance(from, finish[k]), 20);
-		if (edge_visit[k])
-			put_text("（磁盘边缘）");
-		if (k == jump)
-			put_text(counted(k) ? "（返回，计入）" : "（返回，不计入）");
-		put_text("\n");
-		from = finish[k];
-	}
-	put_text("          寻道总长度");
-	put_number(sum, 20);
-	put_text("\n        平均寻道长度");
-	put_padded(figure, static_cast<std::size_t>(average_text(figure, sum,
-	    NUM) - figure), 20);
-	put_text("\n");
-	put_figure();
-}
-
-/*
- * The figure of the head's movement, as the textbooks draw it: the tracks
- * across, 0 to ALL - 1 on a rule of at most FIGURE_COLUMNS columns, and
- * down the page the start (*), then one line for each move, from the
- * column the head leaves (+) to the mark where it stops: o a request, | an
- * edge of the disk.  Each mark has its track beside it, on the side away
- * from the move.  C-SCAN's jump is drawn in dots, every other move in
- * dashes, so that SCAN's turn is a line of dashes going back.  Below the
- * first line all is ASCII, aligned on a console in any encoding.
- */
-static const int FIGURE_COLUMNS = ALL < 61 ? ALL : 61;
-static const int FIGURE_SPAN = ALL > 1 ? ALL - 1 : 1;
-/* Room left of the rule for a track of four digits and a blank. */
-static const int FIGURE_MARGIN = 5;
-
-/* The column of the figure where track lies, rounded to the nearest. */
-static int
-figure_column(int track)
-{
-	return FIGURE_MARGIN + (2 * track * (FIGURE_COLUMNS - 1) +
-	    FIGURE_SPAN) / (2 * FIGURE_SPAN);
-}
-
-/*
- * Writes track beside the mark at column of line, a blank between, after
- * the mark or before it when left is true.  Returns the end of what it
- * wrote.
- */
-static int
-figure_label(char *line, int column, int track, bool left)
-{
-	char text[12];
-	int n = static_cast<int>(number_text(text, track) - text);
-	int at = left ? column - 1 - n : column + 2;
-
-	std::copy(text, text + n, line + at);
-	return at + n;
-}
-
-/* Puts the first end characters of line as a line, and blanks line. */
-static void
-put_figure_line(char *line, int end)
-{
-	line[end] = '\n';
-	put(line, static_cast<std::size_t>(end) + 1);
-	std::fill(line, line + end + 1, ' ');
-}
-
-static void
-put_figure(void)
-{
-	/* Four digits, a blank, FIGURE_COLUMNS, a blank, four digits, \n. */
-	char line[FIGURE_MARGIN + 61 + 6 + 1];
-	int k, from, to, end;
-
-	std::fill(line, line + sizeof line, ' ');
-	put_text("磁头移动轨迹（* 起始磁道，o 请求，| 磁盘边缘，... 返回）\n");
-	from = figure_column(0);
-	to = figure_column(ALL - 1);
-	std::fill(line + from, line + to, '-');
-	line[from] = '|';
-	line[to] = '|';
-	(void)figure_label(line, from, 0, true);
-	put_figure_line(line, figure_label(line, to, ALL - 1, false));
-	to = figure_column(START);
-	line[to] = '*';
-	put_figure_line(line, figure_label(line, to, START, false));
-	for (k = 0; k < visits; k++) {
-		from = to;
-		to = figure_column(finish[k]);
-		std::fill(line + std::min(from, to), line + std::max(from, to),
-		    k == jump ? '.' : '-');
-		line[from] = '+';
-		line[to] = edge_visit[k] ? '|' : 'o';
-		end = figure_label(line, to, finish[k], to < from);
-		put_figure_line(line, std::max(end, from + 1));
-	}
 }
 
 /* FIFO serves the requests in the order in which they arrived. */
@@ -746,11 +627,134 @@ C_SCAN(void)
 
 /*
  * The policies end here.  What follows is the machinery around them: the
- * checks that refuse a build of a problem the program cannot hold, the
- * output buffer and the writing of numbers, the statement of the problem
- * before the first menu, the Windows console, the reading of selections,
- * the menu and main.
+ * table of steps and the figure of the head's movement that follow each
+ * report when the build shows its steps, the checks that refuse a build
+ * of a problem the program cannot hold, the output buffer and the writing
+ * of numbers, the statement of the problem before the first menu, the
+ * Windows console, the reading of selections, the menu and main.
  */
+
+/*
+ * The table of the textbooks: each move of the route, the track reached
+ * and the tracks moved, then the total and the average, lined up in the
+ * columns of a console, where a Chinese character takes two; then the
+ * figure of the head's movement.  The sweeps say which way they start,
+ * after the name look (LOOK or C-LOOK) when they have one.
+ */
+static void
+put_steps(const char *look)
+{
+	char figure[16];
+	int k, from = START;
+
+	put_text("（");
+	if (look != NULL)
+		put_text(look);
+	put_text("从 ");
+	put_number(START, 0);
+	put_text(" 号磁道开始");
+	if (look != NULL) {
+		put_text("，向");
+		put_text(direction_text());
+	}
+	put_text("）\n被访问的下一个磁道号  移动距离（磁道数）\n");
+	for (k = 0; k < visits; k++) {
+		put_number(finish[k], 20);
+		put_number(distance(from, finish[k]), 20);
+		if (edge_visit[k])
+			put_text("（磁盘边缘）");
+		if (k == jump)
+			put_text(counted(k) ? "（返回，计入）" : "（返回，不计入）");
+		put_text("\n");
+		from = finish[k];
+	}
+	put_text("          寻道总长度");
+	put_number(sum, 20);
+	put_text("\n        平均寻道长度");
+	put_padded(figure, static_cast<std::size_t>(average_text(figure, sum,
+	    NUM) - figure), 20);
+	put_text("\n");
+	put_figure();
+}
+
+/*
+ * The figure of the head's movement, as the textbooks draw it: the tracks
+ * across, 0 to ALL - 1 on a rule of at most FIGURE_COLUMNS columns, and
+ * down the page the start (*), then one line for each move, from the
+ * column the head leaves (+) to the mark where it stops: o a request, | an
+ * edge of the disk.  Each mark has its track beside it, on the side away
+ * from the move.  C-SCAN's jump is drawn in dots, every other move in
+ * dashes, so that SCAN's turn is a line of dashes going back.  Below the
+ * first line all is ASCII, aligned on a console in any encoding.
+ */
+static const int FIGURE_COLUMNS = ALL < 61 ? ALL : 61;
+static const int FIGURE_SPAN = ALL > 1 ? ALL - 1 : 1;
+/* Room left of the rule for a track of four digits and a blank. */
+static const int FIGURE_MARGIN = 5;
+
+/* The column of the figure where track lies, rounded to the nearest. */
+static int
+figure_column(int track)
+{
+	return FIGURE_MARGIN + (2 * track * (FIGURE_COLUMNS - 1) +
+	    FIGURE_SPAN) / (2 * FIGURE_SPAN);
+}
+
+/*
+ * Writes track beside the mark at column of line, a blank between, after
+ * the mark or before it when left is true.  Returns the end of what it
+ * wrote.
+ */
+static int
+figure_label(char *line, int column, int track, bool left)
+{
+	char text[12];
+	int n = static_cast<int>(number_text(text, track) - text);
+	int at = left ? column - 1 - n : column + 2;
+
+	std::copy(text, text + n, line + at);
+	return at + n;
+}
+
+/* Puts the first end characters of line as a line, and blanks line. */
+static void
+put_figure_line(char *line, int end)
+{
+	line[end] = '\n';
+	put(line, static_cast<std::size_t>(end) + 1);
+	std::fill(line, line + end + 1, ' ');
+}
+
+static void
+put_figure(void)
+{
+	/* Four digits, a blank, FIGURE_COLUMNS, a blank, four digits, \n. */
+	char line[FIGURE_MARGIN + 61 + 6 + 1];
+	int k, from, to, end;
+
+	std::fill(line, line + sizeof line, ' ');
+	put_text("磁头移动轨迹（* 起始磁道，o 请求，| 磁盘边缘，... 返回）\n");
+	from = figure_column(0);
+	to = figure_column(ALL - 1);
+	std::fill(line + from, line + to, '-');
+	line[from] = '|';
+	line[to] = '|';
+	(void)figure_label(line, from, 0, true);
+	put_figure_line(line, figure_label(line, to, ALL - 1, false));
+	to = figure_column(START);
+	line[to] = '*';
+	put_figure_line(line, figure_label(line, to, START, false));
+	for (k = 0; k < visits; k++) {
+		from = to;
+		to = figure_column(finish[k]);
+		std::fill(line + std::min(from, to), line + std::max(from, to),
+		    k == jump ? '.' : '-');
+		line[from] = '+';
+		line[to] = edge_visit[k] ? '|' : 'o';
+		end = figure_label(line, to, finish[k], to < from);
+		put_figure_line(line, std::max(end, from + 1));
+	}
+}
 
 /*
  * Compile-time checks, with static_assert where the language has it and,

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""A separate model of the four policies and of every build option, used to
-work out the expected reports of a new test problem by a second way than the
+"""A separate model of the four policies and of every build option, which
+writes the expected reports of every test problem by a second way than the
 program's own.  It is written from the rules of the policies and options as
-the README states them, and the test model/problems checks that it gives
-every problem's reports in tests/problems/ (where python3 is found).
+the README states them; the target update-reports writes each problem's
+reports in tests/problems/ from it, and the test model/problems checks
+that it gives them (where python3 is found), after it gives the figures
+worked out by hand in tests/model/model-figures.txt.
 
     python3 tests/model.py [NAME=value ...]
 

@@ -1,0 +1,106 @@
+# The text of a sheet: a regular file of UTF-8 of at most 1 MB, read
+# whole, and its lines held as elements of a CMake list.
+
+# Sets out to the text of the sheet file, without its byte order mark,
+# or stops with a message that names the file when it is no such text:
+# a path that CMake would read as its own syntax, no file or not a
+# regular one, more than 1 MB, UTF-16, a NUL byte, or lines that end
+# in a carriage return alone.
+function(disk_sheet_text out file)
+  if(file MATCHES "(;|\\$<|\n|\r)")
+    set(odd "${CMAKE_MATCH_1}")
+    if(odd MATCHES "[\n\r]")
+      set(odd "a line end")
+    else()
+      set(odd "'${odd}'")
+    endif()
+    message(FATAL_ERROR "DISK_SHEET: the path of the sheet holds ${odd}, "
+      "which CMake would read as syntax of its own; rename the file or its folder")
+  endif()
+  if(NOT EXISTS "${file}")
+    message(FATAL_ERROR "DISK_SHEET: ${file}: no such file")
+  endif()
+  if(IS_DIRECTORY "${file}")
+    message(FATAL_ERROR "DISK_SHEET: ${file}: a folder, not a sheet: "
+      "give the path of the sheet's file")
+  endif()
+  # A FIFO or a device would be read for ever; only a file is read.
+  if(CMAKE_HOST_UNIX)
+    execute_process(COMMAND test -f "${file}" RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "DISK_SHEET: ${file}: not a regular file "
+        "(a FIFO or a device?): a sheet is a file of text")
+    endif()
+  endif()
+  file(SIZE "${file}" size)
+  if(size GREATER 1048576)
+    message(FATAL_ERROR "DISK_SHEET: ${file}: ${size} bytes, where a sheet "
+      "holds at most 1 MB (1048576 bytes)")
+  endif()
+  file(READ "${file}" head LIMIT 4 HEX)
+  set(skip 0)
+  if(head MATCHES "^(fffe|feff)")
+    message(FATAL_ERROR "DISK_SHEET: ${file}: UTF-16 text (it starts with "
+      "the byte order mark ${CMAKE_MATCH_1}), where a sheet is UTF-8: save it as UTF-8")
+  elseif(head MATCHES "^efbbbf")
+    set(skip 3)
+  endif()
+  file(READ "${file}" text OFFSET ${skip})
+  # A NUL byte, which the string keeps but its regular expressions take
+  # for its end, found in the bytes (pairs of hex digits, each after a
+  # blank, where any pair is 00).
+  string(HEX "${text}" hex)
+  string(FIND "${hex}" "00" at)
+  if(NOT at EQUAL -1)
+    string(REGEX REPLACE "(..)" " \\1" hex "${hex}")
+    string(FIND "${hex}" " 00" at)
+  endif()
+  if(NOT at EQUAL -1)
+    math(EXPR byte "${at} / 3 + ${skip}")
+    string(SUBSTRING "${hex}" 0 ${at} before)
+    string(REGEX MATCHALL " 0a" ends "${before}")
+    list(LENGTH ends number)
+    math(EXPR number "${number} + 1")
+    if(byte LESS_EQUAL 1)
+      message(FATAL_ERROR "DISK_SHEET: ${file}: NUL bytes from its start: "
+        "UTF-16 text without a byte order mark (or no text at all), where a sheet is UTF-8: save it as UTF-8")
+    endif()
+    message(FATAL_ERROR "${file}:${number}: a NUL byte (U+0000): a sheet is text, "
+      "and nothing after it on this line would be read")
+  endif()
+  unset(hex)
+  if(text MATCHES "\r" AND NOT text MATCHES "\n")
+    string(FIND "${text}" "\r" at)
+    math(EXPR at "${at} + 1")
+    string(LENGTH "${text}" length)
+    if(at LESS length)
+      message(FATAL_ERROR "DISK_SHEET: ${file}: its lines end in a carriage "
+        "return alone (U+000D, as on old Macs): save it with LF or CR LF line ends")
+    endif()
+  endif()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Sets out to text with the characters that CMake's lists take as syntax,
+# ; [ ] and \, each held as two bytes, the first 1 (the byte 1 itself as
+# 1 a): a line of the text is then an element of a list.
+# disk_sheet_decode() gives them back.
+function(disk_sheet_encode out text)
+  string(REPLACE "${disk_byte_1}" "${disk_byte_1}a" text "${text}")
+  string(REPLACE ";" "${disk_byte_1}b" text "${text}")
+  string(REPLACE "[" "${disk_byte_1}c" text "${text}")
+  string(REPLACE "]" "${disk_byte_1}d" text "${text}")
+  string(REPLACE "\\" "${disk_byte_1}e" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Sets out to text with the characters that disk_sheet_encode() held
+# given back.
+function(disk_sheet_decode out text)
+  string(REPLACE "${disk_byte_1}b" ";" text "${text}")
+  string(REPLACE "${disk_byte_1}c" "[" text "${text}")
+  string(REPLACE "${disk_byte_1}d" "]" text "${text}")
+  string(REPLACE "${disk_byte_1}e" "\\" text "${text}")
+  string(REPLACE "${disk_byte_1}a" "${disk_byte_1}" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()

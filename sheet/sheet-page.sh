@@ -1,0 +1,177 @@
+#!/bin/sh
+# The pages of a sheet of problems, in Chinese with English beside it, to
+# read in a browser or print on A4: no script, nothing fetched, each
+# chart inline as a PNG.  answers.html gives each problem's answers;
+# questions.html the same problems, numbered alike, with the tables of
+# steps left empty, for a class to fill in.
+#
+# usage: sheet-page.sh section problem records work gnuplot awk
+#        sheet-page.sh page answers|questions list sheet out awk
+#
+# section  writes work/answer.html and work/question.html, the parts of
+#          the two pages for one problem: its number and name, its
+#          statement and the conditions the program says it was built
+#          for; then on the answer page a table of the four policies'
+#          totals, averages and routes, the four tables of steps and the
+#          chart of the head's movement, and on the question page the
+#          four tables of steps with empty rows.  problem is the
+#          problem's facts (lines "key<TAB>value": name, number, start,
+#          tracks, way, requests, statement, as Sheet.cmake writes them);
+#          records the records of its answer that sheet/report.awk
+#          wrote (answer.records, beside answer.txt, from sheet-run.cmake).
+#          The chart is drawn by sheet/chart.sh with
+#          gnuplot from those records and the problem's start,
+#          tracks and way; with gnuplot "-", or for a route too long to
+#          draw, a line says why there is no chart.
+# page     writes to out the whole page of the kind named: a title that
+#          names the sheet (sheet is the sheet's facts: "sheet", "count"
+#          and "note", which is "-" or why no problem has a chart), and
+#          the part of each problem whose folder list names, in turn.
+#
+# The English of the options' words comes from cmake/options.txt, and
+# the Chinese it stands beside from the source's PHRASE_ lines.  Every
+# text taken from the sheet or the program is HTML-escaped, and reaches
+# awk as data (ENVIRON), never as a piece of its program.
+
+set -eu
+top=$(cd "$(dirname "$0")/.." && pwd)
+
+# The parts of the page that are the same on both kinds: the head and its
+# rules of print.  A4, tables never cut by a page break; the browser's
+# own header and footer (which print the file's local path) cannot be
+# turned off by the page, so the page says, on screen only, how to.
+page_head() {
+	cat <<'EOF'
+<!DOCTYPE html>
+<html lang="zh-CN">
+<head>
+<meta charset="utf-8">
+EOF
+	printf '<title>%s</title>\n' "$1"
+	cat <<'EOF'
+<style>
+@page { size: A4; margin: 12mm 14mm; }
+@media screen { body { margin: 6mm auto; } }
+@media print { .screen { display: none; } }
+body { font-family: "Noto Sans CJK SC", "Source Han Sans SC", "Microsoft YaHei", "PingFang SC", "WenQuanYi Micro Hei", "Droid Sans Fallback", sans-serif; font-size: 9.5pt; line-height: 1.25; color: #000; background: #fff; max-width: 180mm; margin: 0 auto; }
+.en { color: #555; }
+h1 { font-size: 16pt; margin: 0 0 2mm; }
+h2 { font-size: 12pt; margin: 0 0 1mm; break-after: avoid; }
+section + section { margin-top: 5mm; }
+body.questions section + section { break-before: page; margin-top: 0; }
+p.statement { margin: 0 0 2mm; white-space: pre-line; break-after: avoid; }
+table { border-collapse: collapse; margin: 0 0 2mm; break-inside: avoid; line-height: 1.15; }
+caption { text-align: left; font-weight: bold; padding: 0 0 1mm; }
+th, td { border: 1px solid #999; padding: 0.3mm 1.5mm; text-align: left; vertical-align: top; }
+td.number { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
+table.summary { width: 100%; }
+table.summary tbody th { white-space: nowrap; }
+table.conditions, table.summary { font-size: 8pt; }
+table.conditions { width: 100%; }
+table.conditions th .en { display: block; white-space: nowrap; }
+div.steps { display: grid; grid-template-columns: repeat(2, minmax(0, 1fr)); column-gap: 4mm; align-items: start; }
+body.questions div.steps { grid-template-columns: repeat(4, minmax(0, 1fr)); column-gap: 3mm; }
+table.steps { font-size: 7.5pt; width: 100%; margin: 0 0 2mm; table-layout: fixed; }
+table.steps thead th:nth-child(1) { width: 34%; }
+table.steps thead th:nth-child(2) { width: 30%; }
+body.questions table.steps th .en, body.questions table.steps caption .en { display: block; }
+table.steps tbody th, table.steps tbody th .en, table.steps thead th:first-child .en { white-space: nowrap; }
+table.blank td { height: 6mm; }
+div.top { display: grid; grid-template-columns: minmax(0, 1fr) 80mm; column-gap: 4mm; align-items: start; break-inside: avoid; }
+figure.chart { margin: 0 0 2mm; break-inside: avoid; }
+figure.chart img { display: block; width: 100%; object-fit: contain; }
+figcaption { font-size: 9pt; }
+p.no-chart { font-style: italic; }
+p.screen { border: 1px solid #999; padding: 1mm 2mm; }
+</style>
+</head>
+EOF
+	printf '<body class="%s">\n' "$2"
+}
+
+section() {
+	problem=$1 records=$2 work=$3 gnuplot=$4 awk=$5
+	# Each run works in a folder of its own, made afresh, so that two
+	# builds at once do not write over each other's parts and no link
+	# planted at a part's path is written through; the parts are renamed
+	# into place whole.  A run that fails leaves its folder, to be read.
+	scratch=$(mktemp -d "$work/page.XXXXXX")
+	fact() {
+		sed -n "s/^$1	//p" "$problem" | head -n 1
+	}
+	chart=-
+	why=
+	if [ "$gnuplot" != - ]; then
+		GNUPLOT=$gnuplot sh "$top/sheet/chart.sh" -f png -o "$scratch" \
+		    -s "$(fact start)" -t "$(fact tracks)" -w "$(fact way)" \
+		    -r "$records" >"$scratch/chart.log" 2>&1 || {
+			echo "problem $(fact number), $(fact name): sheet/chart.sh cannot draw the chart:" >&2
+			cat "$scratch/chart.log" >&2
+			exit 1
+		}
+		IFS='	' read -r chart what <"$scratch/chart.txt"
+		case $chart in
+		drawn)
+			case $what in
+			/*) ;;
+			*) what=$scratch/$what ;;
+			esac
+			base64 <"$what" >"$scratch/figure.b64"
+			{
+				printf '<figure class="chart"><img alt="磁头移动轨迹 Head movement" src="data:image/png;base64,'
+				tr -d '\n' <"$scratch/figure.b64"
+				printf '"><figcaption>磁头移动轨迹 <span class="en" lang="en">Head movement</span></figcaption></figure>\n'
+			} >"$scratch/figure.html"
+			;;
+		undrawn) why=$what ;;
+		*)
+			echo "problem $(fact number): sheet/chart.sh wrote no line drawn or undrawn in $scratch/chart.txt" >&2
+			exit 1
+			;;
+		esac
+	fi
+	CHART=$chart FIGURE=$scratch/figure.html WHY=$why \
+	    ANSWER=$scratch/answer.html QUESTION=$scratch/question.html \
+	    LC_ALL=C "$awk" -f "$top/sheet/sheet-html.awk" -f "$top/sheet/sheet-section.awk" \
+	    "$top/cmake/options.txt" "$top/磁盘调度算法实现.cpp" "$problem" \
+	    "$records"
+	mv -f "$scratch/answer.html" "$work/answer.html"
+	mv -f "$scratch/question.html" "$work/question.html"
+	rm -rf "$scratch"
+}
+
+page() {
+	kind=$1 list=$2 sheet=$3 out=$4 awk=$5
+	case $kind in
+	answers)
+		title="磁盘调度习题答案 <span class=\"en\" lang=\"en\">Answers to the disk-scheduling problems</span>"
+		part=answer.html
+		;;
+	questions)
+		title="磁盘调度习题 <span class=\"en\" lang=\"en\">Disk-scheduling problems</span>"
+		part=question.html
+		;;
+	*)
+		echo "sheet-page.sh page: '$kind' is neither answers nor questions" >&2
+		exit 2
+		;;
+	esac
+	trap 'rm -f "$out"' EXIT
+	{
+		page_head "$(printf '%s' "$title" | sed 's/<[^>]*>//g')" "$kind"
+		printf '<h1>%s</h1>\n' "$title"
+		KIND=$kind LC_ALL=C "$awk" -F '	' -f "$top/sheet/sheet-html.awk" \
+		    -f "$top/sheet/sheet-title.awk" "$sheet"
+		while IFS= read -r dir; do
+			cat "$dir/$part"
+		done <"$list"
+		printf '</body>\n</html>\n'
+	} >"$out"
+	trap - EXIT
+}
+
+case ${1:-} in
+section) shift; section "$@" ;;
+page) shift; page "$@" ;;
+*) echo "usage: sheet-page.sh section|page ..." >&2; exit 2 ;;
+esac
