@@ -37,29 +37,20 @@ foreach(i RANGE 1 ${steps_ROWS})
       -P "${CMAKE_CURRENT_LIST_DIR}/sheet-steps.cmake")
 endforeach()
 
-# A good run of a program built for another problem than the facts say:
-# each line of its statement checked.  name ~ from ~ to ~ the message.
-set(said "where the problem it was built for has")
-set(sheet_others
-  "other-disk ~ tracks\\t200 ~ tracks\\t300 ~ the program says '磁盘：200 个磁道（0～199 号）', ${said} the disk of 300 tracks"
-  "other-queue ~ requests\\t55,58, ~ requests\\t55,59, ~ the program says '请求队列（按到达顺序）：55,58,39,18,90,160,150,38,184', ${said} the queue 55,59,39"
-  "other-start ~ start\\t100 ~ start\\t101 ~ the program says '磁头起始磁道：100', ${said} the start 101"
-  "other-way ~ 方向：磁道号减小的方向 ~ 方向：磁道号增大的方向 ~ the program says '磁头移动方向：磁道号减小的方向', ${said} 磁头移动方向：磁道号增大的方向"
-  "other-choice ~ 时：沿磁头移动的方向访问 ~ 时：访问磁道号小的请求 ~ the program says 'SSTF 距离相等时：沿磁头移动的方向访问', ${said} SSTF 距离相等时：访问磁道号小的请求"
-  "other-return ~ 返回：不计入 ~ 返回：计入 ~ the program says 'C-SCAN 的返回：不计入寻道总长度', ${said} C-SCAN 的返回：计入寻道总长度"
-  "choice-missing ~ said\\tC-SCAN 的返回：不计入寻道总长度\\n ~  ~ the program states its problem in 10 lines, where the problem it was built for takes 9")
-foreach(row IN LISTS sheet_others)
-  if(NOT row MATCHES "^([^ ]+) ~ ([^~]*) ~ ([^~]*) ~ (.*)$")
-    message(FATAL_ERROR "sheet_others: a row out of shape: ${row}")
-  endif()
-  string(REPLACE "\\n" "\n" from "${CMAKE_MATCH_2}")
-  add_test(NAME "sheet/steps/${CMAKE_MATCH_1}"
-    COMMAND "${CMAKE_COMMAND}" "-DWORK=${work}/sheet/steps/${CMAKE_MATCH_1}"
+# A good run of a program built for another problem than its facts say,
+# on each case of other-problems.txt.
+set(others "${CMAKE_CURRENT_LIST_DIR}/other-problems.txt")
+disk_read_cases("${others}" others)
+foreach(i RANGE 1 ${others_ROWS})
+  set(name "${others_${i}_name}")
+  string(REPLACE "\\n" "\n" from "${others_${i}_from}")
+  add_test(NAME "sheet/steps/${name}"
+    COMMAND "${CMAKE_COMMAND}" "-DWORK=${work}/sheet/steps/${name}"
       "-DSOURCE=${PROJECT_SOURCE_DIR}" "-DMENU=${sessions}/menu.txt"
       "-DREPORTS=${CMAKE_CURRENT_SOURCE_DIR}/problems/steps.txt"
       "-DLAYOUT=banner menu FIFO menu SSTF menu SCAN menu C_SCAN menu"
-      -DERROR= -DSTATUS=0 "-DMESSAGE=${CMAKE_MATCH_4}" "-DFROM=${from}"
-      "-DTO=${CMAKE_MATCH_3}" -P "${CMAKE_CURRENT_LIST_DIR}/sheet-steps.cmake")
+      -DERROR= -DSTATUS=0 "-DMESSAGE=${others_${i}_message}" "-DFROM=${from}"
+      "-DTO=${others_${i}_to}" -P "${CMAKE_CURRENT_LIST_DIR}/sheet-steps.cmake")
 endforeach()
 
 get_property(multi GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
