@@ -181,9 +181,11 @@ function(disk_sheet_answers)
     set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL TRUE
       RUNTIME_OUTPUT_DIRECTORY "${dir}")
     add_custom_command(OUTPUT "${work}/answer.txt" "${work}/answer.records"
+        "${work}/answer.problem"
       COMMAND "${CMAKE_COMMAND}" "-DPROBLEM=${dir}/problem.txt"
         "-DMENU=${top}/menu.txt" "-DOUT=${work}/answer.txt"
-        "-DRECORDS=${work}/answer.records" "-DAWK=${DISK_AWK}"
+        "-DRECORDS=${work}/answer.records" "-DFACTS=${work}/answer.problem"
+        "-DAWK=${DISK_AWK}"
         -P "${PROJECT_SOURCE_DIR}/sheet/sheet-run.cmake" --
         ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:${target}>"
       DEPENDS ${target} "${dir}/problem.txt" "${top}/menu.txt"
@@ -194,15 +196,15 @@ function(disk_sheet_answers)
       VERBATIM)
     add_custom_command(OUTPUT "${work}/answer.html" "${work}/question.html"
       COMMAND "${DISK_SH}" "${PROJECT_SOURCE_DIR}/sheet/sheet-page.sh" section
-        "${dir}/problem.txt" "${work}/answer.records" "${work}" "${gnuplot}"
+        "${work}/answer.problem" "${work}/answer.records" "${work}" "${gnuplot}"
         "${DISK_AWK}"
-      DEPENDS "${work}/answer.records" "${dir}/problem.txt" ${scripts}
+      DEPENDS "${work}/answer.records" "${work}/answer.problem" ${scripts}
         "${PROJECT_SOURCE_DIR}/sheet/chart.sh"
         "${PROJECT_SOURCE_DIR}/sheet/head-movement.gp"
       COMMENT "Drawing the page of problem ${i}"
       VERBATIM)
     string(APPEND parts "${work}\n")
-    list(APPEND inputs "${work}/answer.txt" "${work}/answer.html"
+    list(APPEND inputs "${work}/answer.txt" "${work}/answer.problem" "${work}/answer.html"
       "${work}/question.html")
   endforeach()
 
@@ -225,7 +227,8 @@ function(disk_sheet_answers)
   endif()
   add_custom_command(OUTPUT ${outputs}
     COMMAND "${CMAKE_COMMAND}" "-DLIST=${list}" "-DSHEET=${top}/sheet.txt"
-      "-DOUT=${answers}" "-DSH=${DISK_SH}" "-DAWK=${DISK_AWK}"
+      "-DOUT=${answers}" "-DMULTI=$<BOOL:${multi}>" "-DSH=${DISK_SH}"
+      "-DAWK=${DISK_AWK}"
       -P "${PROJECT_SOURCE_DIR}/sheet/sheet-join.cmake"
     ${echo}
     DEPENDS ${inputs} "${list}" "${top}/sheet.txt"

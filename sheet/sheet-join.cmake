@@ -15,12 +15,19 @@
 # that leaves the old files as they were; a failure or a kill among the
 # renames leaves no answers.txt, and the build writes it all again.
 #
-#   cmake -DLIST=file -DSHEET=file -DOUT=dir -DSH=sh -DAWK=awk -P sheet-join.cmake
+# Each problem's answer must have been checked against the facts its
+# folder holds now (answer.problem, the facts its run read, against
+# problem.txt): a folder configured again as it built, whose answers are
+# partly another sheet's, is refused, and the next build answers again.
 #
-# SHEET is the facts of the sheet that Sheet.cmake writes.
+#   cmake -DLIST=file -DSHEET=file -DOUT=dir -DMULTI=0|1 -DSH=sh -DAWK=awk
+#         -P sheet-join.cmake
+#
+# SHEET is the facts of the sheet that Sheet.cmake writes; with MULTI,
+# each folder LIST names is one configuration's, in the problem's folder.
 
 cmake_minimum_required(VERSION 3.25)
-foreach(var LIST SHEET OUT SH AWK)
+foreach(var LIST SHEET OUT MULTI SH AWK)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "sheet-join: ${var} is not set")
   endif()
@@ -48,7 +55,21 @@ file(MAKE_DIRECTORY "${join}")
 
 file(STRINGS "${LIST}" parts ENCODING UTF-8)
 file(WRITE "${join}/answers.txt" "")
+set(number 0)
 foreach(part IN LISTS parts)
+  math(EXPR number "${number} + 1")
+  set(facts "${part}/problem.txt")
+  if(MULTI)
+    set(facts "${part}/../problem.txt")
+  endif()
+  file(READ "${part}/answer.problem" answered)
+  file(READ "${facts}" now)
+  if(NOT answered STREQUAL now)
+    clean_up()
+    message(FATAL_ERROR "problem ${number} was answered for facts that "
+      "${facts} no longer holds (was the build folder configured again as "
+      "it built?): build again")
+  endif()
   file(READ "${part}/answer.txt" text)
   file(APPEND "${join}/answers.txt" "${text}")
 endforeach()

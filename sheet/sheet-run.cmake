@@ -15,10 +15,11 @@
 # statement must be that of the problem the program was built for, line
 # for line: its disk, its queue, its start and every choice, so that a
 # program built for another problem (the build folder configured again
-# while it builds) gives no answer.  Each run works in a folder of its own.
+# while it builds) gives no answer.  To FACTS goes a copy of the facts
+# the run checked, for the page.  Each run works in a folder of its own.
 #
-#   cmake -DPROBLEM=file -DMENU=file -DOUT=file -DRECORDS=file -DAWK=awk
-#         -P sheet-run.cmake -- command...
+#   cmake -DPROBLEM=file -DMENU=file -DOUT=file -DRECORDS=file -DFACTS=file
+#         -DAWK=awk -P sheet-run.cmake -- command...
 #
 # PROBLEM is the problem's facts (Sheet.cmake writes them): the lines
 # "name<TAB>...", "tracks<TAB>...", "requests<TAB>...", "start<TAB>..." and,
@@ -28,17 +29,29 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var PROBLEM MENU OUT RECORDS AWK)
+foreach(var PROBLEM MENU OUT RECORDS FACTS AWK)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "sheet-run: ${var} is not set")
   endif()
 endforeach()
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/script-command.cmake")
 script_command(command)
-file(STRINGS "${PROBLEM}" name LIMIT_COUNT 1 ENCODING UTF-8 REGEX "^name\t")
-string(REGEX REPLACE "^name\t" "" name "${name}")
+get_filename_component(dir "${OUT}" DIRECTORY)
+file(MAKE_DIRECTORY "${dir}")
+file(REMOVE "${OUT}" "${RECORDS}" "${FACTS}")
+string(RANDOM LENGTH 12 id)
+set(run "${dir}/run-${id}")
+file(MAKE_DIRECTORY "${run}")
 
-file(STRINGS "${PROBLEM}" facts ENCODING UTF-8 REGEX "^(tracks|requests|start|said)\t")
+# The facts as this run reads them, once: the answer's name, what the
+# program is checked against and, kept beside the answer, what its page
+# is drawn from are the same bytes, whatever a configure step writes in
+# the meantime.
+file(READ "${PROBLEM}" problem)
+file(WRITE "${run}/answer.problem" "${problem}")
+file(STRINGS "${run}/answer.problem" name LIMIT_COUNT 1 ENCODING UTF-8 REGEX "^name\t")
+string(REGEX REPLACE "^name\t" "" name "${name}")
+file(STRINGS "${run}/answer.problem" facts ENCODING UTF-8 REGEX "^(tracks|requests|start|said)\t")
 set(said "")
 foreach(fact IN LISTS facts)
   string(REGEX MATCH "^[a-z]+" key "${fact}")
@@ -55,12 +68,6 @@ foreach(key tracks requests start)
   endif()
 endforeach()
 
-get_filename_component(dir "${OUT}" DIRECTORY)
-file(MAKE_DIRECTORY "${dir}")
-file(REMOVE "${OUT}" "${RECORDS}")
-string(RANDOM LENGTH 12 id)
-set(run "${dir}/run-${id}")
-file(MAKE_DIRECTORY "${run}")
 set(input "${run}/selections.txt")
 set(output "${run}/output.txt")
 file(WRITE "${input}" "1\n2\n3\n4\n0\n")
@@ -172,5 +179,6 @@ endforeach()
 file(WRITE "${run}/answer.records" "${records}")
 file(WRITE "${run}/answer.txt" "== ${name} ==\n${answer}")
 file(RENAME "${run}/answer.records" "${RECORDS}")
+file(RENAME "${run}/answer.problem" "${FACTS}")
 file(RENAME "${run}/answer.txt" "${OUT}")
 file(REMOVE_RECURSE "${run}")

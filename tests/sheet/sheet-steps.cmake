@@ -5,8 +5,9 @@
 # FIFO, SSTF, SCAN, C_SCAN (the parts of the problem's reports, REPORTS),
 # and junk (a line the program never writes).  With MESSAGE empty the step
 # must succeed and write "== stub ==" and then the reports, as they are,
-# and beside them the records that sheet/report.awk reads in the reports;
-# otherwise it must fail with MESSAGE and write neither.  FROM and TO (\t
+# and beside them the records that sheet/report.awk reads in the reports
+# and the facts it was given; otherwise it must fail with MESSAGE and
+# write none of them.  FROM and TO (\t
 # in them a tab) change the problem's facts, so that the stub's program
 # was built for another problem.
 #
@@ -59,7 +60,7 @@ file(WRITE "${WORK}/problem.txt" "${facts}")
 find_program(AWK NAMES awk gawk mawk nawk REQUIRED)
 execute_process(COMMAND "${CMAKE_COMMAND}" "-DPROBLEM=${WORK}/problem.txt" "-DAWK=${AWK}"
     "-DMENU=${MENU}" "-DOUT=${WORK}/answer/answer.txt"
-    "-DRECORDS=${WORK}/answer/answer.records"
+    "-DRECORDS=${WORK}/answer/answer.records" "-DFACTS=${WORK}/answer/answer.problem"
     -P "${SOURCE}/sheet/sheet-run.cmake" --
     sh -c "cat \"$1\" && cat \"$2\" >&2 && exit \"$3\"" stub
     "${WORK}/stdout.txt" "${WORK}/stderr.txt" "${STATUS}"
@@ -85,6 +86,10 @@ if(MESSAGE STREQUAL "")
   if(NOT same)
     message(FATAL_ERROR "answer.records are not the records of the stub's reports")
   endif()
+  transcript_compare("${WORK}/problem.txt" "${WORK}/answer/answer.problem" same)
+  if(NOT same)
+    message(FATAL_ERROR "answer.problem is not the facts the run was given")
+  endif()
   return()
 endif()
 string(REGEX REPLACE "\n +" " " flat "${said}")
@@ -93,6 +98,7 @@ if(status EQUAL 0 OR at EQUAL -1)
   message(FATAL_ERROR "sheet-run.cmake must fail (it ended with ${status}) "
     "and say\n  ${MESSAGE}\nand it said:\n${said}")
 endif()
-if(EXISTS "${WORK}/answer/answer.txt" OR EXISTS "${WORK}/answer/answer.records")
+if(EXISTS "${WORK}/answer/answer.txt" OR EXISTS "${WORK}/answer/answer.records"
+    OR EXISTS "${WORK}/answer/answer.problem")
   message(FATAL_ERROR "sheet-run.cmake failed, and left an answer behind")
 endif()

@@ -147,12 +147,23 @@ file(MAKE_DIRECTORY "${build}/sheet/1/question.html")
 find_program(AWK NAMES awk gawk mawk nawk REQUIRED)
 find_program(SH NAMES sh bash REQUIRED)
 set(join "${CMAKE_COMMAND}" "-DLIST=${build}/sheet/parts.txt"
-  "-DSHEET=${build}/sheet/sheet.txt" "-DOUT=${build}" "-DSH=${SH}" "-DAWK=${AWK}"
+  "-DSHEET=${build}/sheet/sheet.txt" "-DOUT=${build}" -DMULTI=0 "-DSH=${SH}" "-DAWK=${AWK}"
   -P "${tree}/sheet/sheet-join.cmake")
 run(may ${join})
 if(status EQUAL 0)
   message(FATAL_ERROR "sheet-join.cmake succeeded where questions.html cannot be written")
 endif()
+# Nor where a problem's facts changed after its answer (a folder
+# configured again as it built): the step refuses, and changes nothing.
+file(READ "${build}/sheet/1/problem.txt" facts)
+file(APPEND "${build}/sheet/1/problem.txt" "said\tanother problem\n")
+run(may ${join})
+string(REGEX REPLACE "\n +" " " flat "${said}")
+if(status EQUAL 0 OR NOT flat MATCHES "problem 1 was answered for facts that .* no longer holds")
+  message(FATAL_ERROR "sheet-join.cmake took an answer of facts that changed "
+    "since (${status}):\n${said}")
+endif()
+file(WRITE "${build}/sheet/1/problem.txt" "${facts}")
 file(REMOVE_RECURSE "${build}/sheet/1/question.html")
 file(RENAME "${build}/sheet/1/question.html.kept" "${build}/sheet/1/question.html")
 foreach(file IN LISTS files)
