@@ -184,11 +184,10 @@ static int length;
 static float ava;
 
 /*
- * The words for the choices of the build, and the label of the line that
- * gives each choice, as the program states its problem before the first
- * menu (DISK_STEPS on); the Windows zip's README.txt is written with the
- * same words, read from these lines.  The edges' phrases follow the
- * edge's track.
+ * The words for the choices of the build, and the label of each line of
+ * the problem as the program states it before the first menu (DISK_STEPS
+ * on); the Windows zip's README.txt is written with the same words, read
+ * from these lines.  The edges' phrases follow the edge's track.
  */
 static const char PHRASE_UP[] = "磁道号增大的方向";
 static const char PHRASE_DOWN[] = "磁道号减小的方向";
@@ -203,6 +202,9 @@ static const char PHRASE_JUMP_REQUEST[] = "另一侧最远的请求";
 static const char PHRASE_JUMP_EDGE[] = " 号磁道（磁盘另一端）";
 static const char PHRASE_COUNTED[] = "计入寻道总长度";
 static const char PHRASE_UNCOUNTED[] = "不计入寻道总长度";
+static const char PHRASE_LABEL_TRACKS[] = "磁盘：";
+static const char PHRASE_LABEL_REQUESTS[] = "请求队列（按到达顺序）：";
+static const char PHRASE_LABEL_START[] = "磁头起始磁道：";
 static const char PHRASE_LABEL_DIRECTION[] = "磁头移动方向：";
 static const char PHRASE_LABEL_SSTF_FIRST[] = "SSTF 首先访问：";
 static const char PHRASE_LABEL_SSTF_TIE[] = "SSTF 距离相等时：";
@@ -975,17 +977,20 @@ put_problem(void)
 {
 	int i;
 
-	put_text("本程序按以下条件构建：\n磁盘：");
+	put_text("本程序按以下条件构建：\n");
+	put_text(PHRASE_LABEL_TRACKS);
 	put_number(ALL, 0);
 	put_text(" 个磁道（0～");
 	put_number(ALL - 1, 0);
-	put_text(" 号）\n请求队列（按到达顺序）：");
+	put_text(" 号）\n");
+	put_text(PHRASE_LABEL_REQUESTS);
 	for (i = 0; i < NUM; i++) {
 		if (i > 0)
 			put_text(",");
 		put_number(raids[i], 0);
 	}
-	put_text("\n磁头起始磁道：");
+	put_text("\n");
+	put_text(PHRASE_LABEL_START);
 	put_number(START, 0);
 	put_text("\n");
 	put_text(PHRASE_LABEL_DIRECTION);

@@ -7,28 +7,8 @@
 # sheet/SheetRead.cmake.
 #
 # The built-in queue, start track and number of tracks, and the limits of
-# the requests and the tracks, are read from the program's source, their
-# one home; a change there runs the configure step again.
-
-set(disk_source "${CMAKE_CURRENT_LIST_DIR}/../磁盘调度算法实现.cpp")
-get_filename_component(disk_source "${disk_source}" ABSOLUTE)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${disk_source}")
-
-# Sets out to the first group of regex on a line of the source.
-function(disk_source_fact out regex)
-  file(STRINGS "${disk_source}" line LIMIT_COUNT 1 ENCODING UTF-8 REGEX "${regex}")
-  if(NOT line MATCHES "${regex}")
-    message(FATAL_ERROR "${disk_source}: no line matches '${regex}'")
-  endif()
-  set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
-endfunction()
-
-disk_source_fact(DISK_MAX_REQUESTS "^static const int MAX_NUM = ([0-9]+)")
-disk_source_fact(DISK_MAX_TRACKS "^static const int MAX_ALL = ([0-9]+)")
-disk_source_fact(DISK_BUILTIN_TRACKS "^#define DISK_TRACKS ([0-9]+)$")
-disk_source_fact(DISK_BUILTIN_START "^#define DISK_START ([0-9]+)$")
-disk_source_fact(DISK_BUILTIN_REQUESTS "^#define DISK_REQUESTS ([0-9, ]+)$")
-string(REPLACE " " "" DISK_BUILTIN_REQUESTS "${DISK_BUILTIN_REQUESTS}")
+# the requests and the tracks, are read from the program's source by
+# Source.cmake, included at the end.
 
 # The options and their words, read from the table options.txt, their one
 # home (see its header): disk_option_names lists every option without its
@@ -91,19 +71,27 @@ disk_read_options()
 include("${CMAKE_CURRENT_LIST_DIR}/Slips.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/Number.cmake")
 
-# Stops on a bad value with the message, after disk_where.  While a sheet
-# is read (the global property disk_collect is on), the message is shown
-# alone, the property disk_failed is set, and the calling function
+# Stops on a bad value with the message, after disk_where, or after
+# disk_where_<option> where that is set for the option the message
+# starts with (each #define line of the source has its own).  While a
+# sheet is read (the global property disk_collect is on), the message is
+# shown alone, the property disk_failed is set, and the calling function
 # returns, so that the next line is read.
 macro(disk_fail text)
   set(disk_message "${text}")
+  set(disk_at "${disk_where}")
+  if(disk_message MATCHES "^(DISK_[A-Z_]+):")
+    if(DEFINED disk_where_${CMAKE_MATCH_1})
+      set(disk_at "${disk_where_${CMAKE_MATCH_1}}")
+    endif()
+  endif()
   get_property(disk_collect GLOBAL PROPERTY disk_collect)
   if(disk_collect)
-    message(NOTICE "${disk_where}${disk_message}")
+    message(NOTICE "${disk_at}${disk_message}")
     set_property(GLOBAL PROPERTY disk_failed TRUE)
     return()
   endif()
-  message(FATAL_ERROR "${disk_where}${disk_message}")
+  message(FATAL_ERROR "${disk_at}${disk_message}")
 endmacro()
 
 # Stops when text, the value of the option what, holds a character that
@@ -124,10 +112,10 @@ endmacro()
 # Checks a whole problem and sets <prefix>_REQUESTS, _START, _TRACKS and
 # one variable for each choice to their plain forms, <prefix>_DEFINES to
 # the macros that build it, and <prefix>_ID to a name for it.  Blanks
-# around the commas of the queue are left out.
+# around the commas of the queue are left out.  It takes one keyword for
+# each option of the table, its name without DISK_, and the value:
 #
-#   disk_problem(prefix REQUESTS r START s TRACKS t SSTF_FIRST f SSTF_TIE t
-#                DIRECTION d TURN t JUMP j RETURN r STEPS s)
+#   disk_problem(prefix REQUESTS r START s TRACKS t <CHOICE> value ...)
 function(disk_problem prefix)
   set(one REQUESTS START TRACKS ${disk_choice_names})
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "${one}" "")
@@ -226,3 +214,5 @@ function(disk_check_option_names)
     endif()
   endforeach()
 endfunction()
+
+include("${CMAKE_CURRENT_LIST_DIR}/Source.cmake")

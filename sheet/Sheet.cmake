@@ -57,44 +57,27 @@ foreach(i RANGE 1 ${disk_sheet_COUNT})
   disk_sheet_problem(disk_sheet ${i} disk_sheet_${i}_problem STEPS on)
 endforeach()
 
-# Writes text to file, whole, unless file holds it already, so that what
-# depends on it is not built again for nothing.
-function(disk_sheet_write file text)
-  if(EXISTS "${file}")
-    file(READ "${file}" old)
-    if(old STREQUAL text)
-      return()
+# Sets out to the line of its statement that the program built for the
+# problem disk_problem() checked into prefix writes for the choice name:
+# the label, then the words, an edge's after the edge's track, both the
+# program's own (the PHRASE_ lines the table of options names).
+function(disk_sheet_said out prefix name)
+  set(word "${${prefix}_${name}}")
+  set(words "${disk_phrase_text_${disk_phrase_${name}_${word}}}")
+  math(EXPR last "${${prefix}_TRACKS} - 1")
+  if(${prefix}_DIRECTION STREQUAL "down")
+    set(ahead 0)
+    set(behind ${last})
+  else()
+    set(ahead ${last})
+    set(behind 0)
+  endif()
+  foreach(edge ahead behind)
+    if(disk_english_${name}_${word} MATCHES "{${edge}}")
+      string(PREPEND words "${${edge}}")
     endif()
-  endif()
-  # A link planted at the temporary's path is removed, not written through.
-  file(REMOVE "${file}.new")
-  file(WRITE "${file}.new" "${text}")
-  file(RENAME "${file}.new" "${file}")
-endfunction()
-
-# Sets out to the menu and the prompt as the program writes them before
-# each selection it reads, from the program's source, their one home:
-# the string literals of meun() and the prompt written after it.
-function(disk_sheet_menu out)
-  file(READ "${disk_source}" source)
-  if(NOT source MATCHES "\nmeun\\(void\\)\n{\n[ \t]*put_text\\((\"[^;]*\")\\);\n}")
-    message(FATAL_ERROR "${disk_source}: no meun() that writes its menu with one put_text()")
-  endif()
-  string(REGEX MATCHALL "\"[^\"]*\"" literals "${CMAKE_MATCH_1}")
-  if(NOT source MATCHES "\n[ \t]*meun\\(\\);\n[ \t]*put_text\\((\"[^\"]*\")\\);")
-    message(FATAL_ERROR "${disk_source}: no prompt written after meun()")
-  endif()
-  list(APPEND literals "${CMAKE_MATCH_1}")
-  set(menu "")
-  foreach(literal IN LISTS literals)
-    string(REGEX REPLACE "^\"(.*)\"$" "\\1" literal "${literal}")
-    if(literal MATCHES "\\\\[^n]")
-      message(FATAL_ERROR "${disk_source}: the menu holds an escape other than \\n")
-    endif()
-    string(REPLACE "\\n" "\n" literal "${literal}")
-    string(APPEND menu "${literal}")
   endforeach()
-  set(${out} "${menu}" PARENT_SCOPE)
+  set(${out} "${disk_phrase_text_${disk_label_phrase_${name}}}${words}" PARENT_SCOPE)
 endfunction()
 
 function(disk_sheet_answers)
@@ -143,16 +126,15 @@ function(disk_sheet_answers)
       file(REMOVE_RECURSE "${top}/${folder}")
     endif()
   endforeach()
-  disk_sheet_menu(menu)
-  disk_sheet_write("${top}/menu.txt" "${menu}")
+  disk_write_whole("${top}/menu.txt" "${disk_source_menu}${disk_source_prompt}")
   get_filename_component(sheet_name "${disk_sheet_file}" NAME)
-  disk_sheet_write("${top}/sheet.txt"
+  disk_write_whole("${top}/sheet.txt"
     "sheet\t${sheet_name}\ncount\t${disk_sheet_COUNT}\nnote\t${note}\n")
 
   set(scripts "${PROJECT_SOURCE_DIR}/sheet/sheet-page.sh"
     "${PROJECT_SOURCE_DIR}/sheet/sheet-section.awk"
     "${PROJECT_SOURCE_DIR}/sheet/sheet-html.awk"
-    "${PROJECT_SOURCE_DIR}/cmake/options.txt" "${disk_source}")
+    "${CMAKE_BINARY_DIR}/source-facts.txt")
   set(parts "")
   set(inputs "")
   foreach(i RANGE 1 ${disk_sheet_COUNT})
@@ -162,10 +144,9 @@ function(disk_sheet_answers)
     string(APPEND facts "way\t${${p}_DIRECTION}\nrequests\t${${p}_REQUESTS}\n")
     # Each choice's line of the statement, as the program must write it.
     foreach(name IN LISTS disk_label_names)
-      if(NOT disk_label_phrase_${name} STREQUAL "-")
-        disk_chinese(label "${disk_label_phrase_${name}}" "")
-        disk_choice_words(words ${p} ${name})
-        string(APPEND facts "said\t${label}${words_zh}\n")
+      if(name IN_LIST disk_choice_names AND NOT disk_label_phrase_${name} STREQUAL "-")
+        disk_sheet_said(said ${p} ${name})
+        string(APPEND facts "said\t${said}\n")
       endif()
     endforeach()
     if(NOT "${disk_sheet_${i}_STATEMENT}" STREQUAL "")
@@ -176,7 +157,7 @@ function(disk_sheet_answers)
     set(dir "${top}/${i}")
     set(work "${dir}${config}")
     file(MAKE_DIRECTORY "${dir}")
-    disk_sheet_write("${dir}/problem.txt" "${facts}")
+    disk_write_whole("${dir}/problem.txt" "${facts}")
     add_disk_program(${target} UTF-8 ${p})
     set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL TRUE
       RUNTIME_OUTPUT_DIRECTORY "${dir}")
@@ -197,7 +178,7 @@ function(disk_sheet_answers)
     add_custom_command(OUTPUT "${work}/answer.html" "${work}/question.html"
       COMMAND "${DISK_SH}" "${PROJECT_SOURCE_DIR}/sheet/sheet-page.sh" section
         "${work}/answer.problem" "${work}/answer.records" "${work}" "${gnuplot}"
-        "${DISK_AWK}"
+        "${DISK_AWK}" "${CMAKE_BINARY_DIR}/source-facts.txt"
       DEPENDS "${work}/answer.records" "${work}/answer.problem" ${scripts}
         "${PROJECT_SOURCE_DIR}/sheet/chart.sh"
         "${PROJECT_SOURCE_DIR}/sheet/head-movement.gp"
@@ -242,7 +223,7 @@ function(disk_sheet_answers)
 
   # The sheet read by its bytes, not its time, at each build.
   file(SHA256 "${disk_sheet_file}" hash)
-  disk_sheet_write("${top}/sheet.sha256" "${hash}\n")
+  disk_write_whole("${top}/sheet.sha256" "${hash}\n")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${top}/sheet.sha256")
   add_custom_target(sheet-check
     COMMAND "${CMAKE_COMMAND}" "-DSHEET=${disk_sheet_file}" "-DHASH=${hash}"

@@ -17,9 +17,14 @@
 #                       and a chart drawn before is left as it was
 #
 # usage: sheet/chart.sh [-d] [-f svg|png] [-s start] [-t tracks] [-w up|down]
-#                      [-o dir] [-a answer | -r records | command...]
+#                      [-o dir] [-F facts] [-a answer | -r records | command...]
 #   -d        write the data file only (no chart, no chart.txt)
 #   -f format the chart's format, svg (default) or png
+#   -F facts  the source-facts.txt of the build (cmake/Source.cmake); by
+#             default the one in the folder of the program run (the
+#             command's last word), of the answer or of the records, or
+#             in a folder above it, as a build folder holds its
+#             programs, or else build/default's
 #   -s start  the track the head starts on, default 100
 #   -t tracks the disk's tracks, 0 to tracks-1, default 200
 #   -w way    the way SCAN and C-SCAN sweep first, up or down, default up
@@ -59,8 +64,9 @@
 # of the moves (-s), a track beyond the disk or a visit to a track that
 # is neither a request nor an edge of the disk (-t), SCAN reversing twice
 # or C-SCAN moving back more than once (-w).  The most tracks a disk has
-# is the program's own limit, read from its source; a build that claims
-# more is refused.
+# is the program's own limit, and the labels of the problem's lines are
+# the program's own words, both read from the build's facts; a build that
+# claims more tracks is refused.
 #
 # SCAN's turn is where its head first moves against the sweep; C-SCAN's
 # jump is its one move against the sweep.  When C-SCAN's total is the sum
@@ -71,12 +77,12 @@ set -eu
 unset CDPATH
 top=$(cd "$(dirname "$0")/.." && pwd)
 reader=$top/sheet/report.awk
-data_only=false format=svg start=100 tracks=200 way=up dir=$top/docs answer=
+data_only=false format=svg start=100 tracks=200 way=up dir=$top/docs answer= facts=
 given_start=0 given_tracks=0 given_way=0
 most=40 longest=65536
-usage="usage: sh sheet/chart.sh [-d] [-f svg|png] [-s start] [-t tracks] [-w up|down] [-o dir] [-a answer | -r records | command...]"
+usage="usage: sh sheet/chart.sh [-d] [-f svg|png] [-s start] [-t tracks] [-w up|down] [-o dir] [-F facts] [-a answer | -r records | command...]"
 records=
-while getopts df:s:t:w:o:a:r: option; do
+while getopts df:s:t:w:o:F:a:r: option; do
 	case $option in
 	d) data_only=true ;;
 	f) format=$OPTARG ;;
@@ -85,6 +91,7 @@ while getopts df:s:t:w:o:a:r: option; do
 	w) way=$OPTARG given_way=1 ;;
 	o) dir=$OPTARG ;;
 	a) answer=$OPTARG ;;
+	F) facts=$OPTARG ;;
 	r) records=$OPTARG ;;
 	*) echo "$usage" >&2; exit 2 ;;
 	esac
@@ -101,10 +108,42 @@ if [ -n "$records" ] && { [ -n "$answer" ] || [ $# -gt 0 ]; }; then
 	exit 2
 fi
 [ -n "$answer" ] || [ -n "$records" ] || [ $# -gt 0 ] || set -- "$top/build/default/disk-scheduling"
-source=$top/磁盘调度算法实现.cpp
-most_tracks=$(sed -n 's/^static const int MAX_ALL = \([0-9][0-9]*\);.*$/\1/p' "$source")
+# The build's facts: beside the program, the answer or the records, or
+# above it, or else those of build/default.
+if [ -z "$facts" ]; then
+	if [ -n "$answer" ] && [ "$answer" != - ]; then
+		at=$(dirname -- "$answer")
+	elif [ -n "$records" ] && [ "$records" != - ]; then
+		at=$(dirname -- "$records")
+	elif [ -n "$answer$records" ]; then
+		at=.
+	else
+		for word in "$@"; do at=$word; done
+		at=$(dirname -- "$at")
+	fi
+	at=$(cd -- "$at" 2>/dev/null && pwd) || at=
+	while [ -n "$at" ]; do
+		if [ -f "$at/source-facts.txt" ]; then
+			facts=$at/source-facts.txt
+			break
+		fi
+		[ "$at" != / ] || break
+		at=$(dirname -- "$at")
+	done
+	[ -n "$facts" ] || [ ! -f "$top/build/default/source-facts.txt" ] ||
+		facts=$top/build/default/source-facts.txt
+	if [ -z "$facts" ]; then
+		echo "chart: no source-facts.txt of a build beside the program or the answer, nor in a folder above it, nor in $top/build/default: configure the build (cmake --preset default), or name its file with -F" >&2
+		exit 2
+	fi
+fi
+if [ ! -f "$facts" ] || [ ! -r "$facts" ]; then
+	echo "chart: -F $facts: no such file to read" >&2
+	exit 2
+fi
+most_tracks=$(sed -n 's/^limit	MAX_ALL	\([0-9][0-9]*\)$/\1/p' "$facts")
 if [ -z "$most_tracks" ]; then
-	echo "chart: $source holds no line 'static const int MAX_ALL = <tracks>;'" >&2
+	echo "chart: $facts holds no record 'limit<TAB>MAX_ALL<TAB><tracks>': not a build's source-facts.txt" >&2
 	exit 2
 fi
 whole() {
@@ -232,7 +271,7 @@ status=0
 CHART_START=$start CHART_TRACKS=$tracks CHART_WAY=$way CHART_MOST=$most \
 CHART_MOST_TRACKS=$most_tracks CHART_GIVEN_START=$given_start \
 CHART_GIVEN_TRACKS=$given_tracks CHART_GIVEN_WAY=$given_way \
-CHART_UNDRAWN=$work/undrawn.txt \
+CHART_UNDRAWN=$work/undrawn.txt CHART_FACTS=$facts \
 LC_ALL=C awk -F '\t' '
 function abs(x) { return x < 0 ? -x : x }
 function refuse(text) {
@@ -250,11 +289,22 @@ BEGIN {
 	given_tracks = ENVIRON["CHART_GIVEN_TRACKS"] == 1
 	given_way = ENVIRON["CHART_GIVEN_WAY"] == 1
 	undrawn = ENVIRON["CHART_UNDRAWN"]
+	# The option of each line of the problem, by its label, and the way
+	# of each word the program writes for DISK_DIRECTION.
+	facts = ENVIRON["CHART_FACTS"]
+	while ((getline line <facts) > 0) {
+		split(line, fact, "\t")
+		if (fact[1] == "label")
+			option[fact[3]] = fact[2]
+		else if (fact[1] == "word" && fact[2] == "DISK_DIRECTION")
+			way_of[fact[4]] = fact[3]
+	}
+	close(facts)
 }
 # The problem a DISK_STEPS=on build prints before its first menu: the
 # disk, the start and the way, in place of the defaults, and an option
 # given must say the same.
-$1 == "banner" && $2 == "磁盘" {
+$1 == "banner" && option[$2] == "DISK_TRACKS" {
 	if (!match($3, /^[0-9]+ 个磁道/))
 		refuse("the program names no disk: " $3)
 	built = substr($3, 1, RLENGTH - length(" 个磁道"))
@@ -266,7 +316,7 @@ $1 == "banner" && $2 == "磁盘" {
 	tracks = built
 	next
 }
-$1 == "banner" && $2 == "磁头起始磁道" {
+$1 == "banner" && option[$2] == "DISK_START" {
 	if ($3 !~ /^[0-9]+$/ || length($3) > length(most_tracks ""))
 		refuse("the program names no start track: " $3)
 	if (given_start && $3 + 0 != start)
@@ -274,8 +324,8 @@ $1 == "banner" && $2 == "磁头起始磁道" {
 	start = $3 + 0
 	next
 }
-$1 == "banner" && $2 == "磁头移动方向" {
-	built = index($3, "增大") ? "up" : index($3, "减小") ? "down" : ""
+$1 == "banner" && option[$2] == "DISK_DIRECTION" {
+	built = $3 in way_of ? way_of[$3] : ""
 	if (built == "")
 		refuse("the program names no way: " $3)
 	if (given_way && built != way)

@@ -5,7 +5,7 @@
 # questions.html the same problems, numbered alike, with the tables of
 # steps left empty, for a class to fill in.
 #
-# usage: sheet-page.sh section problem records work gnuplot awk
+# usage: sheet-page.sh section problem records work gnuplot awk facts
 #        sheet-page.sh page answers|questions list sheet out awk
 #
 # section  writes work/answer.html and work/question.html, the parts of
@@ -22,14 +22,15 @@
 #          The chart is drawn by sheet/chart.sh with
 #          gnuplot from those records and the problem's start,
 #          tracks and way; with gnuplot "-", or for a route too long to
-#          draw, a line says why there is no chart.
+#          draw, a line says why there is no chart.  facts is the
+#          build's source-facts.txt (cmake/Source.cmake).
 # page     writes to out the whole page of the kind named: a title that
 #          names the sheet (sheet is the sheet's facts: "sheet", "count"
 #          and "note", which is "-" or why no problem has a chart), and
 #          the part of each problem whose folder list names, in turn.
 #
-# The English of the options' words comes from cmake/options.txt, and
-# the Chinese it stands beside from the source's PHRASE_ lines.  Every
+# The English of the options' words and of the labels of the problem's
+# lines, and the Chinese they stand beside, come from the facts.  Every
 # text taken from the sheet or the program is HTML-escaped, and reaches
 # awk as data (ENVIRON), never as a piece of its program.
 
@@ -90,7 +91,7 @@ EOF
 }
 
 section() {
-	problem=$1 records=$2 work=$3 gnuplot=$4 awk=$5
+	problem=$1 records=$2 work=$3 gnuplot=$4 awk=$5 facts=$6
 	# Each run works in a folder of its own, made afresh, so that two
 	# builds at once do not write over each other's parts and no link
 	# planted at a part's path is written through; the parts are renamed
@@ -102,7 +103,7 @@ section() {
 	chart=-
 	why=
 	if [ "$gnuplot" != - ]; then
-		GNUPLOT=$gnuplot sh "$top/sheet/chart.sh" -f png -o "$scratch" \
+		GNUPLOT=$gnuplot sh "$top/sheet/chart.sh" -f png -o "$scratch" -F "$facts" \
 		    -s "$(fact start)" -t "$(fact tracks)" -w "$(fact way)" \
 		    -r "$records" >"$scratch/chart.log" 2>&1 || {
 			echo "problem $(fact number), $(fact name): sheet/chart.sh cannot draw the chart:" >&2
@@ -133,8 +134,7 @@ section() {
 	CHART=$chart FIGURE=$scratch/figure.html WHY=$why \
 	    ANSWER=$scratch/answer.html QUESTION=$scratch/question.html \
 	    LC_ALL=C "$awk" -f "$top/sheet/sheet-html.awk" -f "$top/sheet/sheet-section.awk" \
-	    "$top/cmake/options.txt" "$top/磁盘调度算法实现.cpp" "$problem" \
-	    "$records"
+	    "$facts" "$problem" "$records"
 	mv -f "$scratch/answer.html" "$work/answer.html"
 	mv -f "$scratch/question.html" "$work/question.html"
 	rm -rf "$scratch"

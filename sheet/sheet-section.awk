@@ -5,12 +5,12 @@
 # "undrawn" and ENVIRON["WHY"] says why, or "-" when there is no gnuplot.
 #
 #   CHART=… ANSWER=f QUESTION=f LC_ALL=C awk -f sheet-html.awk \
-#       -f sheet-section.awk cmake/options.txt 磁盘调度算法实现.cpp \
-#       problem records
+#       -f sheet-section.awk source-facts.txt problem records
 #
-# options.txt gives the English of each option's words; the source's
-# PHRASE_ lines the Chinese they stand for; problem is the problem's
-# facts (lines "key<TAB>value"); records the program's answer as
+# source-facts.txt, the build's (cmake/Source.cmake), gives the labels of
+# the problem's lines and the words of the options, each in the
+# program's Chinese with its English; problem is the problem's facts
+# (lines "key<TAB>value"); records the program's answer as
 # sheet/report.awk writes it (its header describes the records).
 # Every text from the sheet or the program is HTML-escaped here.
 
@@ -91,11 +91,6 @@ BEGIN {
 	}
 	english["LOOK"] = "look, the elevator turning at the last request"
 	english["C-LOOK"] = "circular look, from the last request to the farthest one"
-	# The words of the statement's labels, as the program writes them.
-	split("磁盘|请求队列（按到达顺序）|磁头起始磁道|磁头移动方向|SSTF 首先访问|SSTF 距离相等时|SCAN 折返、C-SCAN 返回处|C-SCAN 跳到|C-SCAN 的返回", words, "|")
-	split("disk|requests, in order of arrival|start track|the head moves|SSTF serves first|SSTF on a tie|SCAN turns, C-SCAN returns at|C-SCAN jumps to|C-SCAN's return", english_words, "|")
-	for (j = 1; j in words; j++)
-		label_english[words[j]] = english_words[j]
 	# The marks of a step, as the program writes them after its distance.
 	mark_chinese["edge"] = "（磁盘边缘）"
 	mark_english["edge"] = "the edge of the disk"
@@ -105,26 +100,10 @@ BEGIN {
 	mark_english["return-counted"] = "return, counted"
 }
 FNR == 1 { file++ }
-# cmake/options.txt: option, word, phrase, English (not the help and
-# label rows).
-file == 1 && !/^#/ && NF >= 4 && $2 != "help" && $2 != "label" && $3 != "-" {
-	english_of[$3] = $4
-	next
-}
+file == 1 && $1 == "label" { label_english[$3] = $4; next }
+file == 1 && $1 == "word" { phrase_english[$4] = $5; next }
 file == 1 { next }
-# The source: static const char PHRASE_X[] = "...";
-file == 2 && /^static const char PHRASE_[A-Z_]+\[\] = ".*";$/ {
-	name = $0
-	sub(/^static const char /, "", name)
-	sub(/\[.*/, "", name)
-	text = $0
-	sub(/^[^"]*"/, "", text)
-	sub(/";$/, "", text)
-	phrase_chinese[name] = text
-	next
-}
-file == 2 { next }
-file == 3 {
+file == 2 {
 	key = $1
 	value = substr($0, length(key) + 2)
 	if (key == "statement")
@@ -135,14 +114,14 @@ file == 3 {
 }
 # The statement's first line, "本程序按以下条件构建：", is its caption,
 # not a condition: a banner record with no value.
-file == 4 && $1 == "banner" && $3 == "" { next }
-file == 4 && $1 == "banner" {
+file == 3 && $1 == "banner" && $3 == "" { next }
+file == 3 && $1 == "banner" {
 	banners++
 	banner_label[banners] = $2
 	banner_value[banners] = $3
 	next
 }
-file == 4 && $1 == "report" {
+file == 3 && $1 == "report" {
 	p++
 	policy[p] = $2
 	route[p] = $3
@@ -150,8 +129,8 @@ file == 4 && $1 == "report" {
 	average[p] = $5
 	next
 }
-file == 4 && $1 == "heading" { heading[p] = $3; next }
-file == 4 && $1 == "step" {
+file == 3 && $1 == "heading" { heading[p] = $3; next }
+file == 3 && $1 == "step" {
 	rows[p] = $3
 	track[p, $3] = $4
 	distance[p, $3] = $5
@@ -159,9 +138,6 @@ file == 4 && $1 == "step" {
 	next
 }
 END {
-	for (name in english_of)
-		if (name in phrase_chinese)
-			phrase_english[phrase_chinese[name]] = english_of[name]
 	both("<section class=\"problem\">")
 	both("<h2>题目 " fact["number"] "：" esc(fact["name"]) en("Problem " fact["number"]) "</h2>")
 	if (statement != "")

@@ -3,11 +3,17 @@
 # the configure step, the compiler or the program with its message.  And
 # for every word of every option in cmake/options.txt, that word misspelt
 # (its last letter twice) as a -D setting and in a sheet, which must be
-# refused with "did you mean" the word.
+# refused with "did you mean" the word, and as a macro of a build without
+# CMake, which the compiler must refuse naming the misspelt word.
 
 set(bad_input "${CMAKE_CURRENT_LIST_DIR}/bad-input.txt")
 string(REPEAT "7," ${DISK_MAX_REQUESTS} most)
 string(REGEX REPLACE ",$" "" most "${most}")
+set(every_option "")
+foreach(name IN LISTS disk_option_names)
+  list(APPEND every_option DISK_${name})
+endforeach()
+list(JOIN every_option ", " every_option)
 set(configure "${CMAKE_COMMAND}" -S "${PROJECT_SOURCE_DIR}" -G "${CMAKE_GENERATOR}"
   "-DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}" -DBUILD_TESTING=OFF)
 set(expect_failure "${harness}/expect-failure.cmake")
@@ -88,7 +94,7 @@ foreach(i RANGE 1 ${bad_ROWS})
   set(only "${CMAKE_MATCH_2}")
   set(name "${bad_${i}_name}")
   string(REPLACE "{most}" "${most}" input "${bad_${i}_input}")
-  set(message "${bad_${i}_message}")
+  string(REPLACE "{options}" "${every_option}" message "${bad_${i}_message}")
   if((only STREQUAL "/posix" AND WIN32)
       OR (only STREQUAL "/gnu" AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU"))
     continue()
@@ -116,6 +122,10 @@ foreach(option IN LISTS disk_choice_names)
     set(said "DISK_${option}: '${slip}' is neither .*; did you mean '${word}'\\?")
     add_bad_setting(misspelt-${option}-${word} "DISK_${option}=${slip}" "${said}")
     add_bad_sheet(misspelt-${option}-${word} "q DISK_${option}=${slip}" "@SHEET@:1: ${said}")
+    # Each word names a constant of its enum, <option>_<word> in lower
+    # case; a slip names none.
+    string(TOLOWER "${option}_${slip}" constant)
+    add_bad_macro(misspelt-${option}-${word} "c++98,c++17 compile DISK_${option}=${slip}" "${constant}")
   endforeach()
 endforeach()
 

@@ -16,12 +16,14 @@
 # and in every case no file PWNED anywhere, the data file holding the
 # line given (if any).
 #
-# usage: chart-cases.sh work-dir
+# usage: chart-cases.sh work-dir facts
+#
+# facts is the build's source-facts.txt, given to each case with -F.
 
 set -u
 top=$(cd "$(dirname "$0")/../.." && pwd)
 chart=$top/sheet/chart.sh
-work=$1
+work=$1 facts=$2
 rm -rf "$work" && mkdir -p "$work/answers" "$work/stubs" || exit 1
 work=$(cd "$work" && pwd)
 failed=0
@@ -153,9 +155,11 @@ while IFS=$us read -r name source options setting expected; do
 	cp "$out"/* "$base/old/"
 
 	case $setting in here=*) where=${setting#here=} ;; *) where=$out ;; esac
+	given=$facts
+	[ "$setting" != facts=missing ] || given=$work/no-such-facts.txt
 	set -f
 	# shellcheck disable=SC2086
-	set -- sh "$chart" $options -o "$where"
+	set -- sh "$chart" $options -F "$given" -o "$where"
 	set +f
 	input=/dev/null
 	case $source in

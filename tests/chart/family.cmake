@@ -5,7 +5,8 @@
 find_program(GNUPLOT gnuplot)
 if(GNUPLOT)
   add_test(NAME docs/chart-cases
-    COMMAND sh "${CMAKE_CURRENT_LIST_DIR}/chart-cases.sh" "${work}/docs/chart-cases")
+    COMMAND sh "${CMAKE_CURRENT_LIST_DIR}/chart-cases.sh" "${work}/docs/chart-cases"
+      "${CMAKE_BINARY_DIR}/source-facts.txt")
   set_tests_properties(docs/chart-cases PROPERTIES ENVIRONMENT "GNUPLOT=${GNUPLOT}")
 else()
   message(STATUS "No docs/chart-cases test: gnuplot not found")

@@ -19,6 +19,7 @@ if(PYTHON3 AND NOT CMAKE_CROSSCOMPILING AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|C
   separate_arguments(flags NATIVE_COMMAND "${CMAKE_CXX_FLAGS}")
   add_test(NAME random/model
     COMMAND "${PYTHON3}" "${CMAKE_CURRENT_LIST_DIR}/random-model.py" --seed 2
+      --facts "${CMAKE_BINARY_DIR}/source-facts.txt"
       ${gbk} "${work}/random/model" -- "${CMAKE_CXX_COMPILER}" ${flags})
 endif()
 
@@ -35,6 +36,7 @@ if(PYTHON3 AND GXX AND NOT CMAKE_CROSSCOMPILING)
   set(edges "DISK_TRACKS=10000 DISK_TURN=edge DISK_JUMP=edge DISK_STEPS=on")
   add_test(NAME sanitize/longest-route
     COMMAND "${PYTHON3}" "${CMAKE_CURRENT_LIST_DIR}/random-model.py" --seed 2
+      --facts "${CMAKE_BINARY_DIR}/source-facts.txt"
       --problem "DISK_REQUESTS=${requests} DISK_START=8000 ${edges}"
       --problem "DISK_REQUESTS=${requests} DISK_START=8000 DISK_DIRECTION=down ${edges}"
       --problem "DISK_REQUESTS=9998,1000 DISK_START=5000 ${edges}"

@@ -10,7 +10,7 @@ of the time, so that the source's own default decides it.
 
     python3 tests/faults/random-model.py [--seed N] [--cases K] [--jobs J]
         [--problem 'DISK_...=... ...']... [--gbk 'options']
-        work -- compiler [flags...]
+        [--facts file] work -- compiler [flags...]
 
 The same seed gives the same problems and sessions.  --problem runs the
 problems it gives instead, each on a random session of the seed.  On a
@@ -18,14 +18,15 @@ difference it prints the seed, the compiler line that builds the problem
 and the session, with the first line that differs, and ends with status 1.
 With --gbk, the compiler's options that write the texts in GBK (and any
 other, such as a language mode), every second case is built with them and
-its output read as GBK.
+its output read as GBK.  The program's limits, the most requests and
+tracks, are read from a build's facts (--facts, by default those of
+build/default: its source-facts.txt, which the configure step writes).
 """
 
 import argparse
 import concurrent.futures
 import os
 import random
-import re
 import shlex
 import subprocess
 import sys
@@ -39,13 +40,22 @@ import model  # noqa: E402  the words of each option are the model's
 REPORT_START = "最终寻道序列为："
 
 
-def limit(name):
-    """A limit of the program, read from its source."""
-    with open(SOURCE, encoding="utf-8") as f:
-        found = re.search(r"static const int %s = (\d+);" % name, f.read())
-    if not found:
-        sys.exit("random-model: no %s in %s" % (name, SOURCE))
-    return int(found.group(1))
+def limits(facts):
+    """The program's limits, MAX_NUM and MAX_ALL, from a build's facts."""
+    found = {}
+    try:
+        with open(facts, encoding="utf-8") as f:
+            for line in f:
+                fields = line.rstrip("\n").split("\t")
+                if fields[0] == "limit" and len(fields) == 3:
+                    found[fields[1]] = int(fields[2])
+    except OSError as e:
+        sys.exit("random-model: %s: %s (configure a build first, or name its "
+                 "source-facts.txt with --facts)" % (facts, e.strerror))
+    for name in ("MAX_NUM", "MAX_ALL"):
+        if name not in found:
+            sys.exit("random-model: %s holds no record limit<TAB>%s" % (facts, name))
+    return found["MAX_NUM"], found["MAX_ALL"]
 
 
 def option_plan(rng, cases):
@@ -235,6 +245,8 @@ def main():
     parser.add_argument("--gbk", default=None,
                         help="the compiler's options for texts in GBK: every "
                         "second case is built with them and read in GBK")
+    parser.add_argument("--facts", default=os.path.join(
+        os.path.dirname(HERE), "build", "default", "source-facts.txt"))
     parser.add_argument("work")
     parser.add_argument("compiler", nargs=argparse.REMAINDER)
     args = parser.parse_args()
@@ -246,7 +258,7 @@ def main():
     rng = random.Random(seed)
     with open(os.path.join(HERE, "sessions", "menu.txt"), encoding="utf-8") as f:
         menu = f.read()
-    most_requests, most_tracks = limit("MAX_NUM"), limit("MAX_ALL")
+    most_requests, most_tracks = limits(args.facts)
     if args.problem:
         cases = [(problem.split(), random_session(rng)) for problem in args.problem]
     else:

@@ -53,8 +53,8 @@ set(lines
   "the text is GBK with CR LF line ends"
   "- SCAN 折返、C-SCAN 返回处：0 号磁道（磁盘边缘）\n"
   "- C-SCAN 跳到：${LAST} 号磁道（磁盘另一端）\n"
-  "- SCAN turns and C-SCAN returns at track 0, the edge of the disk\n"
-  "- C-SCAN jumps to track ${LAST}, the other edge\n")
+  "- SCAN turns, C-SCAN returns at: track 0, the edge of the disk\n"
+  "- C-SCAN jumps to: track ${LAST}, the other edge\n")
 set(failed FALSE)
 foreach(line IN LISTS lines)
   string(FIND "${readme}" "${line}" at)

@@ -202,7 +202,8 @@ endforeach()
 # return is marked.
 add_test(NAME sheet/text-look
   COMMAND "${CMAKE_COMMAND}" "-DWORK=${work}/sheet/text-look"
-    "-DSOURCE=${PROJECT_SOURCE_DIR}" "-DPROBLEM=${texts}/look-problem.txt"
+    "-DSOURCE=${PROJECT_SOURCE_DIR}" "-DFACTS=${CMAKE_BINARY_DIR}/source-facts.txt"
+    "-DPROBLEM=${texts}/look-problem.txt"
     "-DANSWER=${texts}/look-answer.txt"
     "-DREPORTS=${CMAKE_CURRENT_SOURCE_DIR}/problems/steps-arrived-onward.txt"
     "-DEXPECTED=${texts}/look-answers.txt"

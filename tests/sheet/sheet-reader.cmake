@@ -25,6 +25,28 @@ include("${CMAKE_CURRENT_LIST_DIR}/../../sheet/SheetRead.cmake")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
+# Checks into prefix, as disk_problem() does, the built-in problem with
+# each option of the table at its default, but for those given as
+# keywords (as disk_problem() takes them).
+function(problem_with prefix)
+  cmake_parse_arguments(PARSE_ARGV 1 given "" "${disk_option_names}" "")
+  set(args "")
+  foreach(name IN LISTS disk_option_names)
+    if(DEFINED given_${name})
+      set(value "${given_${name}}")
+    elseif(DEFINED DISK_BUILTIN_${name})
+      set(value "${DISK_BUILTIN_${name}}")
+    else()
+      set(value "${disk_default_${name}}")
+    endif()
+    list(APPEND args ${name} "${value}")
+  endforeach()
+  disk_problem(${prefix} ${args})
+  foreach(key IN LISTS disk_option_names ITEMS DEFINES ID)
+    set(${prefix}_${key} "${${prefix}_${key}}" PARENT_SCOPE)
+  endforeach()
+endfunction()
+
 # Stops unless variable is value (unset: the variable must be unset).
 function(expect variable value)
   if(value STREQUAL "unset")
@@ -101,21 +123,30 @@ disk_sheet_problem(s 7 seventh STEPS on)
 expect(seventh_TURN ends)
 expect(seventh_JUMP edge)
 expect(seventh_STEPS on)
-expect(seventh_DEFINES "DISK_REQUESTS=${DISK_BUILTIN_REQUESTS};DISK_START=${DISK_BUILTIN_START};DISK_TRACKS=${DISK_BUILTIN_TRACKS};DISK_SSTF_FIRST=arrived;DISK_SSTF_TIE=lower;DISK_DIRECTION=up;DISK_TURN=ends;DISK_JUMP=edge;DISK_RETURN=counted;DISK_STEPS=on")
+# Its macros: the built-in problem's, every other option at its default.
+set(defines "DISK_REQUESTS=${DISK_BUILTIN_REQUESTS}" "DISK_START=${DISK_BUILTIN_START}"
+  "DISK_TRACKS=${DISK_BUILTIN_TRACKS}")
+set(seventh_given_TURN ends)
+set(seventh_given_JUMP edge)
+set(seventh_given_STEPS on)
+foreach(name IN LISTS disk_choice_names)
+  if(DEFINED seventh_given_${name})
+    list(APPEND defines "DISK_${name}=${seventh_given_${name}}")
+  else()
+    list(APPEND defines "DISK_${name}=${disk_default_${name}}")
+  endif()
+endforeach()
+expect(seventh_DEFINES "${defines}")
 
 # The -D route: blanks around the commas, the most requests, and the
 # identity of two problems that differ in their disk alone.
-disk_problem(blanks REQUESTS " 55, 58 ,39" START 100 TRACKS 200
-  SSTF_FIRST arrived SSTF_TIE lower DIRECTION up TURN request JUMP ""
-  RETURN counted STEPS off)
+problem_with(blanks REQUESTS " 55, 58 ,39" START 100 TRACKS 200)
 expect(blanks_REQUESTS "55,58,39")
 expect(blanks_JUMP request)
 string(REPEAT "7," ${DISK_MAX_REQUESTS} most)
 string(REGEX REPLACE ",$" "" most "${most}")
 foreach(tracks 200 300)
-  disk_problem(disk_${tracks} REQUESTS "${most}" START 100 TRACKS ${tracks}
-    SSTF_FIRST arrived SSTF_TIE lower DIRECTION up TURN request JUMP ""
-    RETURN counted STEPS off)
+  problem_with(disk_${tracks} REQUESTS "${most}" START 100 TRACKS ${tracks})
   expect(disk_${tracks}_REQUESTS "${most}")
 endforeach()
 if(disk_200_ID STREQUAL disk_300_ID)

@@ -3,11 +3,12 @@
 # that sheet/report.awk reads in ANSWER (an answer.txt whose reports are
 # placeholders, {banner}, {SCAN} and the others, read from the file of a
 # problem's reports REPORTS, as a transcript's are) and on PROBLEM (its
-# facts), whose text (sheet-text.awk) must be EXPECTED, written by hand.
-# For what no sheet of the tests shows apart, such as the headings of
-# LOOK and C-LOOK and the mark of a counted return.
+# facts), whose text (sheet-text.awk) must be EXPECTED, written by hand;
+# FACTS is the build's source-facts.txt.  For what no sheet of the tests
+# shows apart, such as the headings of LOOK and C-LOOK and the mark of a
+# counted return.
 #
-#   cmake -DWORK=dir -DSOURCE=dir -DPROBLEM=file -DANSWER=file
+#   cmake -DWORK=dir -DSOURCE=dir -DFACTS=file -DPROBLEM=file -DANSWER=file
 #         -DREPORTS=file -DEXPECTED=file -P sheet-section.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -31,7 +32,7 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "sheet/report.awk cannot read ${ANSWER}:\n${errors}")
 endif()
 execute_process(COMMAND "${SH}" "${SOURCE}/sheet/sheet-page.sh" section
-    "${PROBLEM}" "${WORK}/answer.records" "${WORK}" - "${AWK}"
+    "${PROBLEM}" "${WORK}/answer.records" "${WORK}" - "${AWK}" "${FACTS}"
   RESULT_VARIABLE status ERROR_VARIABLE errors)
 if(NOT status EQUAL 0 OR NOT errors STREQUAL "")
   message(FATAL_ERROR "sheet-page.sh section failed (${status}):\n${errors}")
