@@ -12,19 +12,24 @@
 # 4 and 0, and writes, into the build folder (into its folder of the
 # configuration with a multi-config generator):
 #
-#   answers.txt     each problem's line "== name ==", then the program's
-#                   own output without its menus and prompts: the problem
-#                   it says it was built for and its four reports, each
-#                   with its table of steps and its figure of the head's
-#                   movement
-#   answers.html    one page, for a browser or for A4: each problem's
-#                   statement and conditions, a table of the four
-#                   policies, the tables of steps and the chart of the
-#                   head's movement, drawn by sheet/chart.sh with gnuplot
-#                   from the answer's records
-#   questions.html  the same problems, numbered alike, with their
-#                   statements and conditions and the tables of steps
-#                   left empty to fill in: no answer
+#   answers.txt     a header that names the sheet (its title, from its
+#                   line "#! title", else its file's name), the program's
+#                   version and the date; then each problem's line
+#                   "== name ==" and the program's own output without its
+#                   menus and prompts: the problem it says it was built
+#                   for and its four reports, each with its table of
+#                   steps and its figure of the head's movement
+#   answers.html    one page, for a browser or for A4, under the same
+#                   title, version and date: each problem's statement and
+#                   conditions, a table of the four policies, the tables
+#                   of steps and the chart of the head's movement, drawn
+#                   by sheet/chart.sh with gnuplot from the answer's
+#                   records
+#   questions.html  the same problems, numbered alike, under the same
+#                   head with fields for the student's name, number and
+#                   date, with their statements and conditions and the
+#                   tables of steps left empty to fill in, each with a
+#                   grid to draw the head's movement on: no answer
 #
 # Each answer is read once, by sheet/report.awk as the program is run:
 # the page and the chart of a problem read the records it wrote,
@@ -128,8 +133,13 @@ function(disk_sheet_answers)
   endforeach()
   disk_write_whole("${top}/menu.txt" "${disk_source_menu}${disk_source_prompt}")
   get_filename_component(sheet_name "${disk_sheet_file}" NAME)
+  if(DEFINED disk_sheet_TITLE)
+    set(title "${disk_sheet_TITLE}")
+  else()
+    set(title "${sheet_name}")
+  endif()
   disk_write_whole("${top}/sheet.txt"
-    "sheet\t${sheet_name}\ncount\t${disk_sheet_COUNT}\nnote\t${note}\n")
+    "sheet\t${sheet_name}\ntitle\t${title}\ncount\t${disk_sheet_COUNT}\nnote\t${note}\nprogram\t${PROJECT_NAME}\nversion\t${PROJECT_VERSION}\n")
 
   set(scripts "${PROJECT_SOURCE_DIR}/sheet/sheet-page.sh"
     "${PROJECT_SOURCE_DIR}/sheet/sheet-section.awk"

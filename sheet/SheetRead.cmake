@@ -8,6 +8,8 @@ include("${CMAKE_CURRENT_LIST_DIR}/SheetText.cmake")
 # (with or without a byte order mark, LF or CR LF line ends), one problem
 # a line, at most 1000 problems.  Blank lines and lines that start with # are left out; the #
 # lines just above a problem (no blank line between) are its statement.
+# A line "#! title" and a text, at most one in a sheet, gives the sheet's
+# title; it is no line of a statement.
 # A problem's line is a name, any text without blanks of at most 64
 # characters, then the options in the form NAME=value, separated by
 # blanks (blanks after the commas of a queue are left out); an option
@@ -15,6 +17,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/SheetText.cmake")
 #
 #   <prefix>_COUNT            the number of problems
 #   <prefix>_NAMES            their names, in the order of the sheet
+#   <prefix>_TITLE            the sheet's title, unset where it gives none
 #   <prefix>_<i>_NAME         the name of problem i, from 1, as written
 #   <prefix>_<i>_WHERE        its "file:line: "
 #   <prefix>_<i>_STATEMENT    its statement: the # lines without "# ",
@@ -49,6 +52,8 @@ function(disk_sheet_read file prefix)
   endforeach()
   list(JOIN known ", " listed)
   set(names "")
+  unset(title)
+  unset(title_where)
   set(count 0)
   set(bad 0)
   set(number 0)
@@ -80,6 +85,23 @@ function(disk_sheet_read file prefix)
         set(block 0)
         continue()
       endif()
+    endif()
+    # The sheet's title: "#! title", then the title, on a line of its own.
+    if(line MATCHES "^[ \t]*#![ \t]*title([ \t]|$)")
+      set(block 0)
+      string(REGEX REPLACE "^[ \t]*#![ \t]*title[ \t]*" "" given_title "${line}")
+      string(REGEX REPLACE "[ \t\r]+$" "" given_title "${given_title}")
+      if(given_title STREQUAL "")
+        message(NOTICE "${file}:${number}: a title line with no title: write it after \"#! title \"")
+        math(EXPR bad "${bad} + 1")
+      elseif(DEFINED title_where)
+        message(NOTICE "${file}:${number}: a second title; the sheet's title is given at ${title_where}")
+        math(EXPR bad "${bad} + 1")
+      else()
+        set(title_where "${file}:${number}")
+        disk_sheet_decode(title "${given_title}")
+      endif()
+      continue()
     endif()
     if(line MATCHES "^[ \t]*(#?)")
       if(CMAKE_MATCH_1 STREQUAL "#")
@@ -272,6 +294,11 @@ function(disk_sheet_read file prefix)
   endif()
   # The caller's scope gets the variables of this sheet alone.
   set(${prefix}_COUNT ${count} PARENT_SCOPE)
+  if(DEFINED title)
+    set(${prefix}_TITLE "${title}" PARENT_SCOPE)
+  else()
+    unset(${prefix}_TITLE PARENT_SCOPE)
+  endif()
   set(${prefix}_NAMES "${names}" PARENT_SCOPE)
   foreach(i RANGE 1 ${count})
     foreach(field NAME WHERE STATEMENT ${options})

@@ -9,17 +9,18 @@
 #   head-movement.dat   step and track of each policy, the disk, where
 #                       SCAN turns and C-SCAN jumps back, and the totals
 #   head-movement.svg   the chart, drawn by gnuplot from that data
-#                       (head-movement.png with -f png)
+#                       (head-movement.png with -f png or -f print)
 #   chart.txt           one line: "drawn<TAB>head-movement.svg" (or .png),
 #                       or "undrawn<TAB><why>" when a route is too long to
 #                       draw readably (more than 40 moves), which is no
 #                       failure: the data file is written all the same,
 #                       and a chart drawn before is left as it was
 #
-# usage: sheet/chart.sh [-d] [-f svg|png] [-s start] [-t tracks] [-w up|down]
+# usage: sheet/chart.sh [-d] [-f svg|png|print] [-s start] [-t tracks] [-w up|down]
 #                      [-o dir] [-F facts] [-a answer | -r records | command...]
 #   -d        write the data file only (no chart, no chart.txt)
-#   -f format the chart's format, svg (default) or png
+#   -f format the chart's format, svg (default) or png, or print: a PNG
+#             wider than tall, its text larger, to print across a page
 #   -F facts  the source-facts.txt of the build (cmake/Source.cmake); by
 #             default the one in the folder of the program run (the
 #             command's last word), of the answer or of the records, or
@@ -80,7 +81,7 @@ reader=$top/sheet/report.awk
 data_only=false format=svg start=100 tracks=200 way=up dir=$top/docs answer= facts=
 given_start=0 given_tracks=0 given_way=0
 most=40 longest=65536
-usage="usage: sh sheet/chart.sh [-d] [-f svg|png] [-s start] [-t tracks] [-w up|down] [-o dir] [-F facts] [-a answer | -r records | command...]"
+usage="usage: sh sheet/chart.sh [-d] [-f svg|png|print] [-s start] [-t tracks] [-w up|down] [-o dir] [-F facts] [-a answer | -r records | command...]"
 records=
 while getopts df:s:t:w:o:F:a:r: option; do
 	case $option in
@@ -164,8 +165,8 @@ up | down) ;;
 *) echo "chart: -w $way: the sweeps go up or down" >&2; exit 2 ;;
 esac
 case $format in
-svg | png) ;;
-*) echo "chart: -f $format: the chart is drawn as svg or png" >&2; exit 2 ;;
+svg | png | print) ;;
+*) echo "chart: -f $format: the chart is drawn as svg, png or print" >&2; exit 2 ;;
 esac
 limit=${CHART_TIMEOUT:-60}
 case $limit in
@@ -628,7 +629,7 @@ if [ $status -ne 0 ]; then
 fi
 [ -s "$work/chart.out" ] || fail "gnuplot (${GNUPLOT:-gnuplot}) drew an empty chart:" "$work/gnuplot.err"
 # A chart cut short (a full disk, a gnuplot that did not finish) is none.
-if [ "$format" = png ]; then
+if [ "$format" != svg ]; then
 	{ tail -c 8 "$work/chart.out" >"$work/end.bin" && od -An -tx1 "$work/end.bin" >"$work/end.txt"; } ||
 		fail "cannot read the end of the chart in $work"
 	end=$(tr -d ' \n' <"$work/end.txt")
@@ -636,8 +637,11 @@ if [ "$format" = png ]; then
 elif ! grep -qx '</svg>' "$work/chart.out"; then
 	fail "gnuplot (${GNUPLOT:-gnuplot}) drew an SVG that does not end as one:" "$work/gnuplot.err"
 fi
-chart=head-movement.$format
-if [ "$format" = png ]; then
+chart=head-movement.png
+if [ "$format" = svg ]; then
+	chart=head-movement.svg
+fi
+if [ "$format" != svg ]; then
 	mv -f "$work/chart.out" "$work/$chart" || fail "cannot write $dir/$chart"
 else
 	sed 's/font-family="sans"/font-family="Microsoft YaHei, PingFang SC, Noto Sans CJK SC, Source Han Sans SC, sans-serif"/g' \

@@ -1,7 +1,10 @@
 # Writes the three files of a sheet's answers into OUT, from the folders
 # of its problems that LIST names, one a line, in the sheet's order:
 #
-#   answers.txt     each problem's answer.txt, one after another, as it is
+#   answers.txt     a header that says what answered the sheet (its
+#                   title, the file's name, the program's version and
+#                   the date), then each problem's answer.txt, one after
+#                   another, as it is
 #   answers.html    the answer page, sheet-page.sh page answers
 #   questions.html  the questions, sheet-page.sh page questions
 #
@@ -25,6 +28,8 @@
 #
 # SHEET is the facts of the sheet that Sheet.cmake writes; with MULTI,
 # each folder LIST names is one configuration's, in the problem's folder.
+# The date is today's, or that of SOURCE_DATE_EPOCH (in UTC) where it is
+# set, so that a build can be made again byte for byte.
 
 cmake_minimum_required(VERSION 3.25)
 foreach(var LIST SHEET OUT MULTI SH AWK)
@@ -53,21 +58,51 @@ endfunction()
 clean_up()
 file(MAKE_DIRECTORY "${join}")
 
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  string(TIMESTAMP date "%Y-%m-%d" UTC)
+else()
+  string(TIMESTAMP date "%Y-%m-%d")
+endif()
+file(STRINGS "${SHEET}" facts ENCODING UTF-8)
+foreach(fact IN LISTS facts)
+  if(fact MATCHES "^([a-z]+)\t(.*)$")
+    set(fact_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+  endif()
+endforeach()
+foreach(key sheet title program version)
+  if(NOT DEFINED fact_${key})
+    message(FATAL_ERROR "sheet-join: ${SHEET} gives no ${key}")
+  endif()
+endforeach()
+if(fact_title STREQUAL fact_sheet)
+  set(named "${fact_sheet}")
+else()
+  set(named "${fact_title} (${fact_sheet})")
+endif()
 file(STRINGS "${LIST}" parts ENCODING UTF-8)
-file(WRITE "${join}/answers.txt" "")
+file(WRITE "${join}/answers.txt"
+  "磁盘调度习题答案 Answers to the disk-scheduling problems
+"
+  "习题单 Sheet: ${named}
+"
+  "程序 Program: ${fact_program} ${fact_version}
+"
+  "答题日期 Answered on: ${date}
+
+")
 set(number 0)
 foreach(part IN LISTS parts)
   math(EXPR number "${number} + 1")
-  set(facts "${part}/problem.txt")
+  set(problem "${part}/problem.txt")
   if(MULTI)
-    set(facts "${part}/../problem.txt")
+    set(problem "${part}/../problem.txt")
   endif()
   file(READ "${part}/answer.problem" answered)
-  file(READ "${facts}" now)
+  file(READ "${problem}" now)
   if(NOT answered STREQUAL now)
     clean_up()
     message(FATAL_ERROR "problem ${number} was answered for facts that "
-      "${facts} no longer holds (was the build folder configured again as "
+      "${problem} no longer holds (was the build folder configured again as "
       "it built?): build again")
   endif()
   file(READ "${part}/answer.txt" text)
@@ -75,7 +110,7 @@ foreach(part IN LISTS parts)
 endforeach()
 foreach(kind answers questions)
   execute_process(COMMAND "${SH}" "${page}" page ${kind} "${LIST}" "${SHEET}"
-      "${join}/${kind}.html" "${AWK}"
+      "${join}/${kind}.html" "${AWK}" "${date}"
     RESULT_VARIABLE status ERROR_VARIABLE errors)
   if(NOT status STREQUAL "0" OR NOT errors STREQUAL "")
     clean_up()

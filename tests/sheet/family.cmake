@@ -61,7 +61,8 @@ set(sheet_build "${CMAKE_COMMAND}" "-DSOURCE=${PROJECT_SOURCE_DIR}"
   "-DGENERATOR=${CMAKE_GENERATOR}" "-DCOMPILER=${CMAKE_CXX_COMPILER}"
   "-DBUILD_TYPE=${CMAKE_BUILD_TYPE}" "-DCONFIG=$<CONFIG>" "-DMULTI=${multi}"
   "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DLINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
-  "-DWARNINGS_AS_ERRORS=${CMAKE_COMPILE_WARNING_AS_ERROR}")
+  "-DWARNINGS_AS_ERRORS=${CMAKE_COMPILE_WARNING_AS_ERROR}"
+  "-DVERSION=${PROJECT_VERSION}")
 set(sheet_script "${CMAKE_CURRENT_LIST_DIR}/sheet-answers.cmake")
 find_program(GNUPLOT gnuplot)
 # gnuplot for the sheets' builds: its path, or OFF where there is none.
@@ -137,9 +138,17 @@ endif()
 
 # A teacher's sheet for print: ten problems of nine requests, each with a
 # statement of two lines, the sweeps to the edge where they have the most
-# rows, must print on at most 12 pages of A4 each, answers and questions,
-# with no table cut.
+# rows, must print on at most 10 pages of A4 each, answers and questions,
+# with no table cut.  And the pages of the problems that strain them most
+# (print-cases.txt), measured as they print: nothing clipped, over
+# another or cut.
 if(missing STREQUAL "")
+  add_test(NAME sheet/print
+    COMMAND ${sheet_build} "-DWORK=${work}/sheet/print"
+      "-DCASES=${CMAKE_CURRENT_LIST_DIR}/print-cases.txt"
+      "-DSHEET=${PROJECT_SOURCE_DIR}/docs/sheet-example.txt"
+      "-DGNUPLOT=${GNUPLOT}" "-DCHROMIUM=${CHROMIUM}"
+      -P "${CMAKE_CURRENT_LIST_DIR}/sheet-print.cmake")
   set(ten "")
   set(queue 98,183,37,122,14,124,65,67,150)
   foreach(options
@@ -170,7 +179,7 @@ if(missing STREQUAL "")
   add_test(NAME sheet/page-ten
     COMMAND sh "${CMAKE_CURRENT_LIST_DIR}/sheet-page.sh" "${work}/sheet/page-ten"
       "${work}/sheet/ten/build$<$<BOOL:${multi}>:/$<CONFIG>>"
-      "${work}/sheet/ten/sheet.txt" - 12 "${CHROMIUM}")
+      "${work}/sheet/ten/sheet.txt" - 10 "${CHROMIUM}")
   set_tests_properties(sheet/page-ten PROPERTIES FIXTURES_REQUIRED sheet-ten)
 endif()
 

@@ -10,6 +10,7 @@
 #   without blanks, 第1题 and Windows's device names included;
 # - the statement: the comment lines just above a problem, without "# ",
 #   with the characters CMake's lists take as syntax kept;
+# - the sheet's title, a line "#! title" of its own;
 # - a queue typed with blanks after its commas, in a sheet and as -D;
 # - exactly the most requests, and a problem's identity that holds its
 #   disk;
@@ -74,6 +75,23 @@ function(read_second)
   expect(problem_DIRECTION up)
 endfunction()
 read_second()
+
+# The title: its own line, at most one, no line of a statement, with the
+# characters CMake's lists take as syntax kept; "#! titles" is a comment.
+# A sheet without one has none, whatever the caller's scope holds.
+file(WRITE "${WORK}/title.txt" [=[
+# above the title, no statement
+#! title 期中练习 [第一次]; A&B
+# 第1题 its statement
+#! titles are a comment
+q1 DISK_START=5
+]=])
+disk_sheet_read("${WORK}/title.txt" t)
+expect(t_TITLE "期中练习 [第一次]; A&B")
+expect(t_1_STATEMENT "第1题 its statement\n! titles are a comment")
+set(title "the caller's")
+disk_sheet_read("${WORK}/first.txt" t)
+expect(t_TITLE unset)
 
 # Names that would spell each other's variables, were variables named
 # after them, and names that are Windows's devices: each problem keeps

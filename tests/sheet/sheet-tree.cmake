@@ -78,7 +78,7 @@ if(NOT text STREQUAL "victim\n" OR NOT written STREQUAL "")
     "${victim} holds '${text}' and ${written}")
 endif()
 file(READ "${build}/answers.txt" text)
-if(NOT text MATCHES "^== builtin ==\n本程序按以下条件构建：\n")
+if(NOT text MATCHES "\n\n== builtin ==\n本程序按以下条件构建：\n")
   message(FATAL_ERROR "${build}/answers.txt does not begin with the sample sheet's first problem")
 endif()
 
@@ -213,7 +213,8 @@ endif()
 expect(all "the last step run after another's")
 
 # Two builds at once in the folder, each drawing every page again: both
-# end well, and the three files are whole, answers.txt every answer.
+# end well, and the three files are whole, answers.txt its header and
+# every answer.
 execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 1.1)
 file(TOUCH "${tree}/sheet/chart.sh")
 execute_process(
@@ -236,7 +237,16 @@ foreach(part IN LISTS parts)
 endforeach()
 file(READ "${build}/answers.txt" text)
 file(READ "${build}/questions.html" page)
-if(NOT text STREQUAL all OR NOT page MATCHES "</html>\n$")
+# Its header, then every answer.
+string(LENGTH "${text}" length)
+string(LENGTH "${all}" tail)
+set(answered "")
+if(length GREATER tail)
+  math(EXPR at "${length} - ${tail}")
+  string(SUBSTRING "${text}" ${at} -1 answered)
+endif()
+if(NOT answered STREQUAL all OR NOT text MATCHES "^磁盘调度习题答案 "
+    OR NOT page MATCHES "</html>\n$")
   message(FATAL_ERROR "two builds at once left answers.txt or questions.html not whole")
 endif()
 
