@@ -46,6 +46,14 @@
 # with the line and the option's own message.  disk_sheet_answers() then
 # adds the programs and the target.
 
+# CMake takes a # in the path of a build step's output for a comment of
+# Make's, on every generator.
+if(CMAKE_BINARY_DIR MATCHES "#")
+  message(FATAL_ERROR "DISK_SHEET: the build folder's path, ${CMAKE_BINARY_DIR}, "
+    "holds '#', which CMake takes in no path of a step's output: build the sheet "
+    "in a folder whose path has no '#'")
+endif()
+
 # The answers of an earlier build go first, so that a configure step that
 # fails leaves none that look current; the build writes them again.
 set(disk_sheet_outputs answers.txt answers.html questions.html)
@@ -145,6 +153,10 @@ function(disk_sheet_answers)
     "${PROJECT_SOURCE_DIR}/sheet/sheet-section.awk"
     "${PROJECT_SOURCE_DIR}/sheet/sheet-html.awk"
     "${CMAKE_BINARY_DIR}/source-facts.txt")
+  set(emulated "")
+  if(CMAKE_CROSSCOMPILING_EMULATOR)
+    set(emulated -DEMULATED=1)
+  endif()
   set(parts "")
   set(inputs "")
   foreach(i RANGE 1 ${disk_sheet_COUNT})
@@ -176,7 +188,7 @@ function(disk_sheet_answers)
       COMMAND "${CMAKE_COMMAND}" "-DPROBLEM=${dir}/problem.txt"
         "-DMENU=${top}/menu.txt" "-DOUT=${work}/answer.txt"
         "-DRECORDS=${work}/answer.records" "-DFACTS=${work}/answer.problem"
-        "-DAWK=${DISK_AWK}"
+        "-DAWK=${DISK_AWK}" ${emulated}
         -P "${PROJECT_SOURCE_DIR}/sheet/sheet-run.cmake" --
         ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:${target}>"
       DEPENDS ${target} "${dir}/problem.txt" "${top}/menu.txt"

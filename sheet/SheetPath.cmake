@@ -39,9 +39,9 @@ endif()
 
 # Sets out to path resolved as the system resolves it when it opens the
 # file: on Windows, whose calls collapse ".." as text, as text; elsewhere
-# each symbolic link followed before a ".." that comes after it is
-# taken, so that week/../s.txt, with week a link, names the s.txt beside
-# the link's target, as a shell's cat does.  A path that CMake would
+# each symbolic link among its folders followed before a ".." that comes
+# after it is taken, so that week/../s.txt, with week a link, names the
+# s.txt beside the link's target, as a shell's cat does.  A path that CMake would
 # read as its own syntax is left as it is, for the reader to refuse.
 function(disk_sheet_resolve out path)
   if(CMAKE_HOST_WIN32 OR path MATCHES "(;|\\$<|\n|\r)")
@@ -72,7 +72,9 @@ function(disk_sheet_resolve out path)
       string(REGEX REPLACE "/[^/]*$" "" done "${done}")
       continue()
     endif()
-    if(NOT IS_SYMLINK "${done}/${part}")
+    # The last name stays as written: opened, a link there is followed
+    # to the same file, and the messages and the pages name it as given.
+    if(rest STREQUAL "" OR NOT IS_SYMLINK "${done}/${part}")
       string(APPEND done "/${part}")
       continue()
     endif()

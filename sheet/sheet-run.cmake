@@ -19,13 +19,16 @@
 # the run checked, for the page.  Each run works in a folder of its own.
 #
 #   cmake -DPROBLEM=file -DMENU=file -DOUT=file -DRECORDS=file -DFACTS=file
-#         -DAWK=awk -P sheet-run.cmake -- command...
+#         -DAWK=awk [-DEMULATED=1] -P sheet-run.cmake -- command...
 #
 # PROBLEM is the problem's facts (Sheet.cmake writes them): the lines
 # "name<TAB>...", "tracks<TAB>...", "requests<TAB>...", "start<TAB>..." and,
 # in the program's order, "said<TAB>..." for each choice's line of the
 # statement as the program must write it; MENU the menu and the prompt
-# exactly as the program writes them before each selection.
+# exactly as the program writes them before each selection.  EMULATED
+# says that the command is an emulator's, Wine's: its own messages
+# (WINEDEBUG) are turned off for the run, so that standard error holds
+# the program's.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -71,6 +74,11 @@ endforeach()
 set(input "${run}/selections.txt")
 set(output "${run}/output.txt")
 file(WRITE "${input}" "1\n2\n3\n4\n0\n")
+set(writer "the program")
+if(EMULATED)
+  set(ENV{WINEDEBUG} -all)
+  set(writer "the program, or the emulator that runs it,")
+endif()
 execute_process(COMMAND ${command}
   INPUT_FILE "${input}" OUTPUT_FILE "${output}" ERROR_VARIABLE errors
   RESULT_VARIABLE status TIMEOUT 60)
@@ -88,7 +96,7 @@ if(NOT status STREQUAL "0")
   refuse("the program ended with status ${status}, not 0:\n${errors}")
 endif()
 if(NOT errors STREQUAL "")
-  refuse("the program wrote on standard error:\n${errors}")
+  refuse("${writer} wrote on standard error:\n${errors}")
 endif()
 file(READ "${output}" text)
 string(REPLACE "\r\n" "\n" text "${text}")

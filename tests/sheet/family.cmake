@@ -21,7 +21,8 @@ set(steps "${CMAKE_CURRENT_LIST_DIR}/steps.txt")
 disk_read_cases("${steps}" steps)
 foreach(i RANGE 1 ${steps_ROWS})
   set(name "${steps_${i}_name}")
-  if(NOT name MATCHES "^[^ ]+$" OR NOT steps_${i}_status MATCHES "^[0-9]+$")
+  if(NOT name MATCHES "^[^ ]+$" OR NOT steps_${i}_status MATCHES "^[0-9]+$"
+      OR NOT steps_${i}_emulated MATCHES "^[01]$")
     message(FATAL_ERROR "${steps}:${steps_${i}_LINE}: a case out of shape")
   endif()
   set(message "${steps_${i}_message}")
@@ -33,7 +34,7 @@ foreach(i RANGE 1 ${steps_ROWS})
       "-DSOURCE=${PROJECT_SOURCE_DIR}" "-DMENU=${sessions}/menu.txt"
       "-DREPORTS=${CMAKE_CURRENT_SOURCE_DIR}/problems/steps.txt" "-DLAYOUT=${steps_${i}_pieces}"
       "-DERROR=${steps_${i}_stderr}" "-DSTATUS=${steps_${i}_status}"
-      "-DMESSAGE=${message}"
+      "-DMESSAGE=${message}" "-DEMULATED=${steps_${i}_emulated}"
       -P "${CMAKE_CURRENT_LIST_DIR}/sheet-steps.cmake")
 endforeach()
 
@@ -184,26 +185,37 @@ if(missing STREQUAL "")
 endif()
 
 # The pages' text, written by hand, for a sheet whose names and statement
-# need escaping, with gnuplot and without; the build needs no TMPDIR,
-# given one that names no folder, and one that names a file.
+# need escaping, and for a sheet of one problem, with gnuplot and without;
+# the build needs no TMPDIR, given one that names no folder (with
+# gnuplot), and one that names a file (without).
 set(texts "${CMAKE_CURRENT_LIST_DIR}/sheet-text")
 set(withs OFF)
 if(charts)
   list(PREPEND withs "${charts}")
 endif()
 foreach(with IN LISTS withs)
-  if(with)
+  foreach(folder "" one)
     set(name sheet/text)
-    set(tmpdir "${work}/sheet/no-such-folder")
-  else()
-    set(name sheet/text-no-gnuplot)
-    set(tmpdir "${texts}/sheet.txt")
-  endif()
-  add_test(NAME ${name}
-    COMMAND ${sheet_build} "-DWORK=${work}/${name}"
-      "-DPROBLEMS=${texts}/sheet.txt" "-DTEXTS=${texts}" "-DGNUPLOT=${with}"
-      -P "${sheet_script}")
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "TMPDIR=${tmpdir}")
+    set(dir "${texts}")
+    if(NOT folder STREQUAL "")
+      string(APPEND name "-${folder}")
+      string(APPEND dir "/${folder}")
+    endif()
+    if(NOT with)
+      string(APPEND name "-no-gnuplot")
+    endif()
+    add_test(NAME ${name}
+      COMMAND ${sheet_build} "-DWORK=${work}/${name}"
+        "-DPROBLEMS=${dir}/sheet.txt" "-DTEXTS=${dir}"
+        "-DGNUPLOT=${with}" -P "${sheet_script}")
+    if(with)
+      set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "TMPDIR=${work}/sheet/no-such-folder")
+    else()
+      set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "TMPDIR=${texts}/sheet.txt")
+    endif()
+  endforeach()
 endforeach()
 
 # A part of the answer page drawn from the sweeps of a row whose sweeps

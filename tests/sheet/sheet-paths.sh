@@ -42,7 +42,7 @@ cases='
 link-then-dot-dot | week/../s.txt | elsewhere/s.txt | 2
 link-in-a-bracket | 作业[2/week/../s.txt | elsewhere/s.txt | 2
 backslash-in-name | hw\s.txt | run/hw\s.txt | 3
-link-to-a-file | current.txt | run/week3.txt | 4
+link-to-a-file | current.txt | run/current.txt | 4
 absolute | @/run/s.txt | run/s.txt | 1
 false-no | no | run/no | 5
 false-0 | 0 | run/0 | 5

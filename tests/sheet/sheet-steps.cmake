@@ -3,7 +3,10 @@
 # pieces LAYOUT names, in order, writes ERROR on standard error and ends
 # with STATUS.  The pieces: menu (the menu and the prompt, MENU), banner,
 # FIFO, SSTF, SCAN, C_SCAN (the parts of the problem's reports, REPORTS),
-# and junk (a line the program never writes).  With MESSAGE empty the step
+# and junk (a line the program never writes).  With EMULATED 1 the stub
+# stands for a program under Wine, and the step is told so: the lines of
+# ERROR that start with err: are Wine's, written unless WINEDEBUG is
+# -all.  With MESSAGE empty the step
 # must succeed and write "== stub ==" and then the reports, as they are,
 # and beside them the records that sheet/report.awk reads in the reports
 # and the facts it was given; otherwise it must fail with MESSAGE and
@@ -12,8 +15,8 @@
 # was built for another problem.
 #
 #   cmake -DWORK=dir -DSOURCE=dir -DMENU=file -DREPORTS=file -DLAYOUT="piece ..."
-#         -DERROR=text -DSTATUS=n -DMESSAGE=text [-DFROM=text -DTO=text]
-#         -P sheet-steps.cmake
+#         -DERROR=text -DSTATUS=n -DMESSAGE=text -DEMULATED=0|1
+#         [-DFROM=text -DTO=text] -P sheet-steps.cmake
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../harness/transcript-functions.cmake")
@@ -58,11 +61,19 @@ endif()
 file(WRITE "${WORK}/problem.txt" "${facts}")
 
 find_program(AWK NAMES awk gawk mawk nawk REQUIRED)
+unset(ENV{WINEDEBUG})
+set(emulated "")
+if(EMULATED)
+  set(emulated -DEMULATED=1)
+endif()
 execute_process(COMMAND "${CMAKE_COMMAND}" "-DPROBLEM=${WORK}/problem.txt" "-DAWK=${AWK}"
     "-DMENU=${MENU}" "-DOUT=${WORK}/answer/answer.txt"
     "-DRECORDS=${WORK}/answer/answer.records" "-DFACTS=${WORK}/answer/answer.problem"
+    ${emulated}
     -P "${SOURCE}/sheet/sheet-run.cmake" --
-    sh -c "cat \"$1\" && cat \"$2\" >&2 && exit \"$3\"" stub
+    sh -c "cat \"$1\" || exit 1
+      if [ \"$\{WINEDEBUG-\}\" = -all ]; then sed '/^err:/d' \"$2\"; else cat \"$2\"; fi >&2 || exit 1
+      exit \"$3\"" stub
     "${WORK}/stdout.txt" "${WORK}/stderr.txt" "${STATUS}"
   RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
 
