@@ -120,11 +120,11 @@ EOF
 
 section() {
 	problem=$1 records=$2 work=$3 gnuplot=$4 awk=$5 facts=$6
-	scratch=$work/page
-	# On a failure no part is left half written.
-	trap 'rm -f "$work/answer.html.new" "$work/question.html.new"' EXIT
-	rm -rf "$scratch"
-	mkdir -p "$scratch"
+	# Each run works in a folder of its own, made afresh, so that two
+	# builds at once do not write over each other's parts and no link
+	# planted at a part's path is written through; the parts are renamed
+	# into place whole.  A run that fails leaves its folder, to be read.
+	scratch=$(mktemp -d "$work/page.XXXXXX")
 	fact() {
 		sed -n "s/^$1	//p" "$problem" | head -n 1
 	}
@@ -160,12 +160,12 @@ section() {
 		esac
 	fi
 	CHART=$chart FIGURE=$scratch/figure.html WHY=$why \
-	    ANSWER=$work/answer.html.new QUESTION=$work/question.html.new \
+	    ANSWER=$scratch/answer.html QUESTION=$scratch/question.html \
 	    LC_ALL=C "$awk" -f "$top/sheet/sheet-html.awk" -f "$top/sheet/sheet-section.awk" \
 	    "$facts" "$problem" "$records"
-	mv "$work/answer.html.new" "$work/answer.html"
-	mv "$work/question.html.new" "$work/question.html"
-	trap - EXIT
+	mv -f "$scratch/answer.html" "$work/answer.html"
+	mv -f "$scratch/question.html" "$work/question.html"
+	rm -rf "$scratch"
 }
 
 page() {

@@ -46,7 +46,7 @@ if(PYTHON3 AND GXX AND NOT CMAKE_CROSSCOMPILING)
 endif()
 
 # The probe of the encoding's compile options, given a GCC that refuses
-# one of them.
+# one of them, or ignores it as MSVC ignores an option it does not know.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_CROSSCOMPILING AND NOT WIN32)
   add_test(NAME encoding/refused-option
     COMMAND sh "${CMAKE_CURRENT_LIST_DIR}/encoding-probe.sh" "${CMAKE_COMMAND}"

@@ -38,6 +38,22 @@ foreach(i RANGE 1 ${steps_ROWS})
       -P "${CMAKE_CURRENT_LIST_DIR}/sheet-steps.cmake")
 endforeach()
 
+# A good run of a program built for another problem than its facts say,
+# on each case of other-problems.txt.
+set(others "${CMAKE_CURRENT_LIST_DIR}/other-problems.txt")
+disk_read_cases("${others}" others)
+foreach(i RANGE 1 ${others_ROWS})
+  set(name "${others_${i}_name}")
+  string(REPLACE "\\n" "\n" from "${others_${i}_from}")
+  add_test(NAME "sheet/steps/${name}"
+    COMMAND "${CMAKE_COMMAND}" "-DWORK=${work}/sheet/steps/${name}"
+      "-DSOURCE=${PROJECT_SOURCE_DIR}" "-DMENU=${sessions}/menu.txt"
+      "-DREPORTS=${CMAKE_CURRENT_SOURCE_DIR}/problems/steps.txt"
+      "-DLAYOUT=banner menu FIFO menu SSTF menu SCAN menu C_SCAN menu"
+      -DERROR= -DSTATUS=0 "-DMESSAGE=${others_${i}_message}" "-DFROM=${from}"
+      "-DTO=${others_${i}_to}" -P "${CMAKE_CURRENT_LIST_DIR}/sheet-steps.cmake")
+endforeach()
+
 get_property(multi GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
 if(NOT multi)
   set(multi 0)
@@ -169,7 +185,9 @@ if(missing STREQUAL "")
 endif()
 
 # The pages' text, written by hand, for a sheet whose names and statement
-# need escaping, and for a sheet of one problem, with gnuplot and without.
+# need escaping, and for a sheet of one problem, with gnuplot and without;
+# the build needs no TMPDIR, given one that names no folder (with
+# gnuplot), and one that names a file (without).
 set(texts "${CMAKE_CURRENT_LIST_DIR}/sheet-text")
 set(withs OFF)
 if(charts)
@@ -190,6 +208,13 @@ foreach(with IN LISTS withs)
       COMMAND ${sheet_build} "-DWORK=${work}/${name}"
         "-DPROBLEMS=${dir}/sheet.txt" "-DTEXTS=${dir}"
         "-DGNUPLOT=${with}" -P "${sheet_script}")
+    if(with)
+      set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "TMPDIR=${work}/sheet/no-such-folder")
+    else()
+      set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "TMPDIR=${texts}/sheet.txt")
+    endif()
   endforeach()
 endforeach()
 
@@ -241,6 +266,15 @@ add_test(NAME sheet/shrink
 add_test(NAME sheet/book
   COMMAND ${sheet_build} "-DWORK=${work}/sheet/book's answers" "-DGNUPLOT=${charts}"
     -P "${CMAKE_CURRENT_LIST_DIR}/sheet-book.cmake")
+
+# The file DISK_SHEET names, read as the system reads it: through a link
+# before "..", a backslash kept, and a name that CMake takes for false.
+if(CMAKE_HOST_UNIX)
+  add_test(NAME sheet/paths
+    COMMAND sh "${CMAKE_CURRENT_LIST_DIR}/sheet-paths.sh" "${work}/sheet/paths"
+      "${CMAKE_COMMAND}" "${PROJECT_SOURCE_DIR}" "${CMAKE_GENERATOR}"
+      "${CMAKE_CXX_COMPILER}")
+endif()
 
 # A sheet of 1,000 problems: every command of its steps fits cmd.exe.
 add_test(NAME sheet/many

@@ -50,7 +50,7 @@ foreach(i RANGE 1 ${rows_COUNT})
   execute_process(COMMAND "${CMAKE_COMMAND}" "-DAWK=${AWK}"
       "-DPROBLEM=${WORK}/sheet/sheet/${i}/problem.txt"
       "-DMENU=${SOURCE}/tests/sessions/menu.txt" "-DOUT=${WORK}/${i}/answer.txt"
-      "-DRECORDS=${WORK}/${i}/answer.records"
+      "-DRECORDS=${WORK}/${i}/answer.records" "-DFACTS=${WORK}/${i}/answer.problem"
       -P "${SOURCE}/sheet/sheet-run.cmake" --
       "${built_DIR}/disk-scheduling${SUFFIX}"
     RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
