@@ -192,6 +192,8 @@ function(disk_write_whole file text)
       return()
     endif()
   endif()
+  # A link planted at the temporary's path is removed, not written through.
+  file(REMOVE "${file}.new")
   file(WRITE "${file}.new" "${text}")
   file(RENAME "${file}.new" "${file}")
 endfunction()

@@ -12,32 +12,47 @@
 # 4 and 0, and writes, into the build folder (into its folder of the
 # configuration with a multi-config generator):
 #
-#   answers.txt     each problem's line "== name ==", then the program's
-#                   own output without its menus and prompts: the problem
-#                   it says it was built for and its four reports, each
-#                   with its table of steps and its figure of the head's
-#                   movement
-#   answers.html    one page, for a browser or for A4: each problem's
-#                   statement and conditions, a table of the four
-#                   policies, the tables of steps and the chart of the
-#                   head's movement, drawn by sheet/chart.sh with gnuplot
-#                   from the answer's records
-#   questions.html  the same problems, numbered alike, with their
-#                   statements and conditions and the tables of steps
-#                   left empty to fill in: no answer
+#   answers.txt     a header that names the sheet (its title, from its
+#                   line "#! title", else its file's name), the program's
+#                   version and the date; then each problem's line
+#                   "== name ==" and the program's own output without its
+#                   menus and prompts: the problem it says it was built
+#                   for and its four reports, each with its table of
+#                   steps and its figure of the head's movement
+#   answers.html    one page, for a browser or for A4, under the same
+#                   title, version and date: each problem's statement and
+#                   conditions, a table of the four policies, the tables
+#                   of steps and the chart of the head's movement, drawn
+#                   by sheet/chart.sh with gnuplot from the answer's
+#                   records
+#   questions.html  the same problems, numbered alike, under the same
+#                   head with fields for the student's name, number and
+#                   date, with their statements and conditions and the
+#                   tables of steps left empty to fill in, each with a
+#                   grid to draw the head's movement on: no answer
 #
 # Each answer is read once, by sheet/report.awk as the program is run:
 # the page and the chart of a problem read the records it wrote,
 # sheet/<n>/answer.records beside answer.txt.
 #
-# The three are written to temporaries and renamed by one step, so that
-# they are all old or all new; and the configure step removes them first,
-# so that a configure that fails leaves no answers that look current.
+# The three are written whole in a folder of their own and put in place
+# with answers.txt last, one build at a time (sheet-join.cmake), so that
+# answers.txt, where it stands, stands beside the pages of the same
+# answers; and the configure step removes them first, so that a
+# configure that fails leaves no answers that look current.
 #
 # Included before project(): every line is read and checked first, so
 # that a bad line stops the configure step, before anything is built,
 # with the line and the option's own message.  disk_sheet_answers() then
 # adds the programs and the target.
+
+# CMake takes a # in the path of a build step's output for a comment of
+# Make's, on every generator.
+if(CMAKE_BINARY_DIR MATCHES "#")
+  message(FATAL_ERROR "DISK_SHEET: the build folder's path, ${CMAKE_BINARY_DIR}, "
+    "holds '#', which CMake takes in no path of a step's output: build the sheet "
+    "in a folder whose path has no '#'")
+endif()
 
 # The answers of an earlier build go first, so that a configure step that
 # fails leaves none that look current; the build writes them again.
@@ -49,11 +64,34 @@ foreach(dir "" Debug Release RelWithDebInfo MinSizeRel ${CMAKE_CONFIGURATION_TYP
 endforeach()
 
 include("${CMAKE_CURRENT_LIST_DIR}/SheetRead.cmake")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${DISK_SHEET}")
-disk_sheet_read("${DISK_SHEET}" disk_sheet)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${disk_sheet_file}")
+disk_sheet_read("${disk_sheet_file}" disk_sheet)
 foreach(i RANGE 1 ${disk_sheet_COUNT})
   disk_sheet_problem(disk_sheet ${i} disk_sheet_${i}_problem STEPS on)
 endforeach()
+
+# Sets out to the line of its statement that the program built for the
+# problem disk_problem() checked into prefix writes for the choice name:
+# the label, then the words, an edge's after the edge's track, both the
+# program's own (the PHRASE_ lines the table of options names).
+function(disk_sheet_said out prefix name)
+  set(word "${${prefix}_${name}}")
+  set(words "${disk_phrase_text_${disk_phrase_${name}_${word}}}")
+  math(EXPR last "${${prefix}_TRACKS} - 1")
+  if(${prefix}_DIRECTION STREQUAL "down")
+    set(ahead 0)
+    set(behind ${last})
+  else()
+    set(ahead ${last})
+    set(behind 0)
+  endif()
+  foreach(edge ahead behind)
+    if(disk_english_${name}_${word} MATCHES "{${edge}}")
+      string(PREPEND words "${${edge}}")
+    endif()
+  endforeach()
+  set(${out} "${disk_phrase_text_${disk_label_phrase_${name}}}${words}" PARENT_SCOPE)
+endfunction()
 
 function(disk_sheet_answers)
   find_program(GNUPLOT gnuplot)
@@ -77,7 +115,7 @@ function(disk_sheet_answers)
   else()
     set(problems "${disk_sheet_COUNT} problems")
   endif()
-  message(STATUS "DISK_SHEET: ${DISK_SHEET}, ${problems}")
+  message(STATUS "DISK_SHEET: ${disk_sheet_file}, ${problems}")
 
   get_property(multi GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
   if(multi)
@@ -102,14 +140,23 @@ function(disk_sheet_answers)
     endif()
   endforeach()
   disk_write_whole("${top}/menu.txt" "${disk_source_menu}${disk_source_prompt}")
-  get_filename_component(sheet_name "${DISK_SHEET}" NAME)
+  get_filename_component(sheet_name "${disk_sheet_file}" NAME)
+  if(DEFINED disk_sheet_TITLE)
+    set(title "${disk_sheet_TITLE}")
+  else()
+    set(title "${sheet_name}")
+  endif()
   disk_write_whole("${top}/sheet.txt"
-    "sheet\t${sheet_name}\ncount\t${disk_sheet_COUNT}\nnote\t${note}\n")
+    "sheet\t${sheet_name}\ntitle\t${title}\ncount\t${disk_sheet_COUNT}\nnote\t${note}\nprogram\t${PROJECT_NAME}\nversion\t${PROJECT_VERSION}\n")
 
   set(scripts "${PROJECT_SOURCE_DIR}/sheet/sheet-page.sh"
     "${PROJECT_SOURCE_DIR}/sheet/sheet-section.awk"
     "${PROJECT_SOURCE_DIR}/sheet/sheet-html.awk"
     "${CMAKE_BINARY_DIR}/source-facts.txt")
+  set(emulated "")
+  if(CMAKE_CROSSCOMPILING_EMULATOR)
+    set(emulated -DEMULATED=1)
+  endif()
   set(parts "")
   set(inputs "")
   foreach(i RANGE 1 ${disk_sheet_COUNT})
@@ -117,6 +164,13 @@ function(disk_sheet_answers)
     set(facts "name\t${disk_sheet_${i}_NAME}\nnumber\t${i}\n")
     string(APPEND facts "start\t${${p}_START}\ntracks\t${${p}_TRACKS}\n")
     string(APPEND facts "way\t${${p}_DIRECTION}\nrequests\t${${p}_REQUESTS}\n")
+    # Each choice's line of the statement, as the program must write it.
+    foreach(name IN LISTS disk_label_names)
+      if(name IN_LIST disk_choice_names AND NOT disk_label_phrase_${name} STREQUAL "-")
+        disk_sheet_said(said ${p} ${name})
+        string(APPEND facts "said\t${said}\n")
+      endif()
+    endforeach()
     if(NOT "${disk_sheet_${i}_STATEMENT}" STREQUAL "")
       string(REPLACE "\n" "\nstatement\t" statement "${disk_sheet_${i}_STATEMENT}")
       string(APPEND facts "statement\t${statement}\n")
@@ -130,9 +184,11 @@ function(disk_sheet_answers)
     set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL TRUE
       RUNTIME_OUTPUT_DIRECTORY "${dir}")
     add_custom_command(OUTPUT "${work}/answer.txt" "${work}/answer.records"
+        "${work}/answer.problem"
       COMMAND "${CMAKE_COMMAND}" "-DPROBLEM=${dir}/problem.txt"
         "-DMENU=${top}/menu.txt" "-DOUT=${work}/answer.txt"
-        "-DRECORDS=${work}/answer.records" "-DAWK=${DISK_AWK}"
+        "-DRECORDS=${work}/answer.records" "-DFACTS=${work}/answer.problem"
+        "-DAWK=${DISK_AWK}" ${emulated}
         -P "${PROJECT_SOURCE_DIR}/sheet/sheet-run.cmake" --
         ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:${target}>"
       DEPENDS ${target} "${dir}/problem.txt" "${top}/menu.txt"
@@ -143,15 +199,15 @@ function(disk_sheet_answers)
       VERBATIM)
     add_custom_command(OUTPUT "${work}/answer.html" "${work}/question.html"
       COMMAND "${DISK_SH}" "${PROJECT_SOURCE_DIR}/sheet/sheet-page.sh" section
-        "${dir}/problem.txt" "${work}/answer.records" "${work}" "${gnuplot}"
+        "${work}/answer.problem" "${work}/answer.records" "${work}" "${gnuplot}"
         "${DISK_AWK}" "${CMAKE_BINARY_DIR}/source-facts.txt"
-      DEPENDS "${work}/answer.records" "${dir}/problem.txt" ${scripts}
+      DEPENDS "${work}/answer.records" "${work}/answer.problem" ${scripts}
         "${PROJECT_SOURCE_DIR}/sheet/chart.sh"
         "${PROJECT_SOURCE_DIR}/sheet/head-movement.gp"
       COMMENT "Drawing the page of problem ${i}"
       VERBATIM)
     string(APPEND parts "${work}\n")
-    list(APPEND inputs "${work}/answer.txt" "${work}/answer.html"
+    list(APPEND inputs "${work}/answer.txt" "${work}/answer.problem" "${work}/answer.html"
       "${work}/question.html")
   endforeach()
 
@@ -174,7 +230,8 @@ function(disk_sheet_answers)
   endif()
   add_custom_command(OUTPUT ${outputs}
     COMMAND "${CMAKE_COMMAND}" "-DLIST=${list}" "-DSHEET=${top}/sheet.txt"
-      "-DOUT=${answers}" "-DSH=${DISK_SH}" "-DAWK=${DISK_AWK}"
+      "-DOUT=${answers}" "-DMULTI=$<BOOL:${multi}>" "-DSH=${DISK_SH}"
+      "-DAWK=${DISK_AWK}"
       -P "${PROJECT_SOURCE_DIR}/sheet/sheet-join.cmake"
     ${echo}
     DEPENDS ${inputs} "${list}" "${top}/sheet.txt"
@@ -185,4 +242,16 @@ function(disk_sheet_answers)
     COMMENT "Writing answers.txt, answers.html and questions.html"
     VERBATIM)
   add_custom_target(answers DEPENDS ${outputs})
+
+  # The sheet read by its bytes, not its time, at each build.
+  file(SHA256 "${disk_sheet_file}" hash)
+  disk_write_whole("${top}/sheet.sha256" "${hash}\n")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${top}/sheet.sha256")
+  add_custom_target(sheet-check
+    COMMAND "${CMAKE_COMMAND}" "-DSHEET=${disk_sheet_file}" "-DHASH=${hash}"
+      "-DSTAMP=${top}/sheet.sha256" "-DOUT=${answers}"
+      -P "${PROJECT_SOURCE_DIR}/sheet/sheet-check.cmake"
+    COMMENT "Checking that ${sheet_name} is the sheet read"
+    VERBATIM)
+  add_dependencies(answers sheet-check)
 endfunction()

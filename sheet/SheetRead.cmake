@@ -4,10 +4,28 @@
 
 include("${CMAKE_CURRENT_LIST_DIR}/SheetText.cmake")
 
+# The limits of a sheet: its problems, its requests in all, and the bad
+# lines shown before the rest are counted alone.
+set(disk_sheet_most_problems 1000)
+set(disk_sheet_most_requests 10000)
+set(disk_sheet_most_shown 20)
+
+# Counts a bad line in bad, the caller's, and shows text, its message,
+# while no more than disk_sheet_most_shown are shown.
+function(disk_sheet_bad text)
+  math(EXPR bad "${bad} + 1")
+  if(bad LESS_EQUAL disk_sheet_most_shown)
+    message(NOTICE "${text}")
+  endif()
+  set(bad ${bad} PARENT_SCOPE)
+endfunction()
+
 # Reads a sheet of problems: a regular file of UTF-8 text of at most 1 MB
 # (with or without a byte order mark, LF or CR LF line ends), one problem
-# a line, at most 1000 problems.  Blank lines and lines that start with # are left out; the #
-# lines just above a problem (no blank line between) are its statement.
+# a line, within the limits above.  Blank lines and lines that start with
+# # are left out; the # lines just above a problem (no blank line
+# between) are its statement.  A line "#! title" and a text, at most one
+# in a sheet, gives the sheet's title; it is no line of a statement.
 # A problem's line is a name, any text without blanks of at most 64
 # characters, then the options in the form NAME=value, separated by
 # blanks (blanks after the commas of a queue are left out); an option
@@ -15,26 +33,29 @@ include("${CMAKE_CURRENT_LIST_DIR}/SheetText.cmake")
 #
 #   <prefix>_COUNT            the number of problems
 #   <prefix>_NAMES            their names, in the order of the sheet
+#   <prefix>_TITLE            the sheet's title, unset where it gives none
 #   <prefix>_<i>_NAME         the name of problem i, from 1, as written
 #   <prefix>_<i>_WHERE        its "file:line: "
-#   <prefix>_<i>_STATEMENT    its statement: the # lines without "# ",
-#                             joined by "\n" (empty: none)
+#   <prefix>_<i>_STATEMENT    its statement: the # lines, each without
+#                             its first # and one blank after it, joined
+#                             by "\n" (empty: none)
 #   <prefix>_<i>_<KEY>        the value of each option the line gives (KEY
 #                             REQUESTS, START, TRACKS or a choice's name),
 #                             unset for those it leaves out
 #
 # Every problem is checked as disk_problem() checks one.  Each bad line is
-# shown as "file:line: message", all of them in one run, and then the
-# configure step stops.  A name is shown as written and names no file or
+# shown as "file:line: message", up to disk_sheet_most_shown of them in
+# one run and the rest counted, and then the configure step stops.  A name is shown as written and names no file or
 # variable, so that any name is safe (CON and NUL, Windows's devices,
 # included).
 function(disk_sheet_read file prefix)
   disk_sheet_text(text "${file}")
   # What no line holds, looked for in the whole text once and line by
-  # line only where found.
+  # line only where found.  file(READ) gives a line end CR LF as LF, so
+  # a carriage return left is one too many (CR CR LF) or inside a line.
   set(check_lines FALSE)
   string(REGEX REPLACE "${disk_utf8_wide}" "" narrow "${text}")
-  if(narrow MATCHES "${disk_high}|${disk_controls}|\r[^\n]")
+  if(narrow MATCHES "${disk_high}|${disk_controls}|\r")
     set(check_lines TRUE)
   endif()
 
@@ -49,8 +70,11 @@ function(disk_sheet_read file prefix)
   endforeach()
   list(JOIN known ", " listed)
   set(names "")
+  unset(title)
+  unset(title_where)
   set(count 0)
   set(bad 0)
+  set(requests_all 0)
   set(number 0)
   # The number of the first of the comment lines just above the line
   # read, 0 where there are none; a line costs little more than its
@@ -67,19 +91,34 @@ function(disk_sheet_read file prefix)
         if(odd MATCHES "^${disk_high}$")
           string(HEX "${odd}" odd)
           string(TOUPPER "${odd}" odd)
-          message(NOTICE "${where}bytes that are not UTF-8 (the first 0x${odd}): "
-            "a sheet is UTF-8 text; save it as UTF-8, not in a code page such as GBK")
+          disk_sheet_bad("${where}bytes that are not UTF-8 (the first 0x${odd}): a sheet is UTF-8 text; save it as UTF-8, not in a code page such as GBK")
         else()
           disk_character_name(odd fix "${odd}")
           if(fix STREQUAL "")
             set(fix "a sheet's line holds none")
           endif()
-          message(NOTICE "${where}${odd} in the line: ${fix}")
+          disk_sheet_bad("${where}${odd} in the line: ${fix}")
         endif()
-        math(EXPR bad "${bad} + 1")
         set(block 0)
         continue()
       endif()
+    endif()
+    # The sheet's title: "#! title", then the title, on a line of its own.
+    if(line MATCHES "^[ \t]*#![ \t]*title([ \t]|$)")
+      set(block 0)
+      string(REGEX REPLACE "^[ \t]*#![ \t]*title[ \t]*" "" given_title "${line}")
+      string(REGEX REPLACE "[ \t\r]+$" "" given_title "${given_title}")
+      if(given_title STREQUAL "")
+        message(NOTICE "${file}:${number}: a title line with no title: write it after \"#! title \"")
+        math(EXPR bad "${bad} + 1")
+      elseif(DEFINED title_where)
+        message(NOTICE "${file}:${number}: a second title; the sheet's title is given at ${title_where}")
+        math(EXPR bad "${bad} + 1")
+      else()
+        set(title_where "${file}:${number}")
+        disk_sheet_decode(title "${given_title}")
+      endif()
+      continue()
     endif()
     if(line MATCHES "^[ \t]*(#?)")
       if(CMAKE_MATCH_1 STREQUAL "#")
@@ -105,57 +144,61 @@ function(disk_sheet_read file prefix)
         else()
           set(odd "'${odd}'")
         endif()
-        message(NOTICE "${where}${odd} has no place in a problem's line")
-        math(EXPR bad "${bad} + 1")
+        disk_sheet_bad("${where}${odd} has no place in a problem's line")
         continue()
       endif()
     endif()
-    # Spaces that look like blanks, and marks that show nothing.
+    # Spaces that look like blanks, marks that show nothing, and controls.
     if(line MATCHES "${disk_high}")
       string(REGEX MATCHALL "${disk_utf8_wide}" wide "${line}")
       set(hidden "")
       foreach(character IN LISTS wide)
         disk_code_point(code "${character}")
-        if(code EQUAL 0xA0 OR code EQUAL 0x3000 OR code EQUAL 0xFEFF
-            OR (code GREATER_EQUAL 0x2000 AND code LESS_EQUAL 0x206F))
+        disk_invisible(invisible ${code})
+        if(invisible)
           set(hidden "${character}")
           break()
         endif()
       endforeach()
       if(NOT hidden STREQUAL "")
         disk_character_name(odd fix "${hidden}")
-        message(NOTICE "${where}${odd} in the line: ${fix}")
-        math(EXPR bad "${bad} + 1")
+        if(fix STREQUAL "")
+          set(fix "a sheet's line holds none")
+        endif()
+        disk_sheet_bad("${where}${odd} in the line: ${fix}")
         continue()
       endif()
     endif()
     string(REGEX MATCHALL "[^ \t]+" words "${line}")
     list(POP_FRONT words name)
     if(name MATCHES "=")
-      message(NOTICE "${where}the line has no name: it starts with the option ${name}")
-      math(EXPR bad "${bad} + 1")
+      disk_sheet_bad("${where}the line has no name: it starts with the option ${name}")
       continue()
     endif()
     string(REGEX REPLACE "${disk_tail}" "" characters "${name}")
     string(LENGTH "${characters}" characters)
     if(characters GREATER 64)
-      message(NOTICE "${where}a name of ${characters} characters, where a name holds at most 64")
-      math(EXPR bad "${bad} + 1")
+      disk_sheet_bad("${where}a name of ${characters} characters, where a name holds at most 64")
+      continue()
+    endif()
+    # A mark after its letter would make two names that look alike.
+    disk_combining(mark "${name}")
+    if(NOT mark STREQUAL "")
+      disk_code_point(code "${mark}")
+      disk_u(code ${code})
+      disk_sheet_bad("${where}the name '${name}' holds the combining mark ${code}, typed after the letter it marks: type the marked letter as one character (as é, U+00E9, not e and U+0301)")
       continue()
     endif()
     # The names seen, by a hash of each, so that no name is a variable's.
     string(MD5 key "${name}")
-    string(TOLOWER "${name}" lower)
+    disk_fold(lower "${name}")
     string(MD5 folded "${lower}")
     if(DEFINED seen_${key})
-      message(NOTICE "${where}the name '${name}' is used twice; it names the problem at ${seen_${key}}")
-      math(EXPR bad "${bad} + 1")
+      disk_sheet_bad("${where}the name '${name}' is used twice; it names the problem at ${seen_${key}}")
       continue()
     endif()
     if(DEFINED folded_${folded})
-      message(NOTICE "${where}the name '${name}' differs from '${folded_name_${folded}}' "
-        "at ${folded_${folded}} only in case; names must differ in more than that")
-      math(EXPR bad "${bad} + 1")
+      disk_sheet_bad("${where}the name '${name}' differs from '${folded_name_${folded}}' at ${folded_${folded}} only in case; names must differ in more than that")
       continue()
     endif()
     set(seen_${key} "${file}:${number}")
@@ -185,6 +228,9 @@ function(disk_sheet_read file prefix)
         disk_odd_character(odd "${word}")
         if(NOT odd STREQUAL "")
           disk_character_name(odd fix "${odd}")
+          if(fix STREQUAL "")
+            set(fix "an option is written NAME=value, in ASCII")
+          endif()
           set(wrong "${odd} in '${word}': ${fix}")
         else()
           set(wrong "'${word}' is not an option: an option is written NAME=value")
@@ -198,9 +244,15 @@ function(disk_sheet_read file prefix)
         disk_odd_character(odd "${option}")
         if(NOT odd STREQUAL "")
           disk_character_name(odd fix "${odd}")
+          if(fix STREQUAL "")
+            set(fix "an option's name is written in ASCII")
+          endif()
           set(wrong "${option}: ${odd} in the option's name: ${fix}")
         else()
-          disk_did_you_mean(hint "${option}" ${known})
+          set(hint "")
+          if(bad LESS disk_sheet_most_shown)
+            disk_did_you_mean(hint "${option}" ${known})
+          endif()
           if(hint STREQUAL "")
             set(hint "; the options are ${listed}")
           endif()
@@ -216,23 +268,24 @@ function(disk_sheet_read file prefix)
       set(value_${key} "${value}")
     endforeach()
     if(NOT wrong STREQUAL "")
-      message(NOTICE "${where}${wrong}")
-      math(EXPR bad "${bad} + 1")
+      disk_sheet_bad("${where}${wrong}")
       continue()
     endif()
-    # The statement: the comment lines just above, without their "# ".
+    # The statement: the comment lines just above, each without its first
+    # # and the blank after it; a # further on is the statement's.
     set(statement "")
     if(statement_first GREATER 0)
       math(EXPR first "${statement_first} - 1")
       math(EXPR length "${number} - ${statement_first}")
       list(SUBLIST lines ${first} ${length} block_lines)
-      list(TRANSFORM block_lines REPLACE "^[ \t]*# ?" "")
+      list(TRANSFORM block_lines REPLACE "^[ \t]*# ?(.*)$" "\\1")
       list(JOIN block_lines "\n" statement)
       disk_sheet_decode(statement "${statement}")
     endif()
     math(EXPR count "${count} + 1")
-    if(count GREATER 1000)
-      message(FATAL_ERROR "${where}a 1001st problem, where a sheet holds at most 1000")
+    if(count GREATER disk_sheet_most_problems)
+      message(FATAL_ERROR "${where}problem ${count}, where a sheet holds at most "
+        "${disk_sheet_most_problems} problems")
     endif()
     list(APPEND names "${name}")
     set(item ${prefix}_${count})
@@ -252,26 +305,44 @@ function(disk_sheet_read file prefix)
     endforeach()
     # The problem's values, checked now so that every bad line shows.
     set_property(GLOBAL PROPERTY disk_collect TRUE)
+    if(bad GREATER_EQUAL disk_sheet_most_shown)
+      set_property(GLOBAL PROPERTY disk_collect QUIET)
+    endif()
     disk_sheet_problem(${prefix} ${count} checked)
     set_property(GLOBAL PROPERTY disk_collect FALSE)
     get_property(failed GLOBAL PROPERTY disk_failed)
     if(failed)
       math(EXPR bad "${bad} + 1")
+      continue()
+    endif()
+    string(REGEX MATCHALL "," commas "${checked_REQUESTS}")
+    list(LENGTH commas requests)
+    math(EXPR requests "${requests_all} + ${requests} + 1")
+    set(requests_all ${requests})
+    if(requests_all GREATER disk_sheet_most_requests)
+      message(FATAL_ERROR "${where}the problems up to this line hold ${requests_all} "
+        "requests, where a sheet holds at most ${disk_sheet_most_requests} in all")
     endif()
   endforeach()
-  if(bad GREATER 0)
-    if(bad EQUAL 1)
-      set(lines_said "1 bad line")
-    else()
-      set(lines_said "${bad} bad lines")
-    endif()
-    message(FATAL_ERROR "DISK_SHEET: ${file}: ${lines_said}, each shown above")
+  if(bad GREATER disk_sheet_most_shown)
+    math(EXPR more "${bad} - ${disk_sheet_most_shown}")
+    message(FATAL_ERROR "DISK_SHEET: ${file}: ${bad} bad lines, the first "
+      "${disk_sheet_most_shown} shown above, and ${more} more")
+  elseif(bad GREATER 1)
+    message(FATAL_ERROR "DISK_SHEET: ${file}: ${bad} bad lines, each shown above")
+  elseif(bad EQUAL 1)
+    message(FATAL_ERROR "DISK_SHEET: ${file}: 1 bad line, each shown above")
   endif()
   if(count EQUAL 0)
     message(FATAL_ERROR "DISK_SHEET: ${file}: holds no problem")
   endif()
   # The caller's scope gets the variables of this sheet alone.
   set(${prefix}_COUNT ${count} PARENT_SCOPE)
+  if(DEFINED title)
+    set(${prefix}_TITLE "${title}" PARENT_SCOPE)
+  else()
+    unset(${prefix}_TITLE PARENT_SCOPE)
+  endif()
   set(${prefix}_NAMES "${names}" PARENT_SCOPE)
   foreach(i RANGE 1 ${count})
     foreach(field NAME WHERE STATEMENT ${options})

@@ -1,6 +1,8 @@
 # The text of a sheet: a regular file of UTF-8 of at most 1 MB, read
 # whole, and its lines held as elements of a CMake list.
 
+set(disk_sheet_most_bytes 1048576)
+
 # Sets out to the text of the sheet file, without its byte order mark,
 # or stops with a message that names the file when it is no such text:
 # a path that CMake would read as its own syntax, no file or not a
@@ -16,6 +18,21 @@ function(disk_sheet_text out file)
     endif()
     message(FATAL_ERROR "DISK_SHEET: the path of the sheet holds ${odd}, "
       "which CMake would read as syntax of its own; rename the file or its folder")
+  endif()
+  # Make reads a quote in a path of CMake's own rules as the end of a
+  # word, and the pages are UTF-8.
+  if(CMAKE_GENERATOR MATCHES "Makefiles" AND file MATCHES "\"")
+    message(FATAL_ERROR "DISK_SHEET: the path of the sheet holds a double "
+      "quote ('\"'), which Make cannot take in a path: rename the file or its "
+      "folder, or configure with -G Ninja")
+  endif()
+  string(REGEX REPLACE "${disk_utf8_wide}" "" narrow "${file}")
+  if(narrow MATCHES "${disk_high}")
+    string(HEX "${CMAKE_MATCH_0}" odd)
+    string(TOUPPER "${odd}" odd)
+    message(FATAL_ERROR "DISK_SHEET: the path of the sheet holds bytes that are "
+      "not UTF-8 (the first 0x${odd}), as a name saved in a code page such as "
+      "GBK: the pages are UTF-8; rename the file or its folder")
   endif()
   if(NOT EXISTS "${file}")
     message(FATAL_ERROR "DISK_SHEET: ${file}: no such file")
@@ -33,9 +50,9 @@ function(disk_sheet_text out file)
     endif()
   endif()
   file(SIZE "${file}" size)
-  if(size GREATER 1048576)
+  if(size GREATER disk_sheet_most_bytes)
     message(FATAL_ERROR "DISK_SHEET: ${file}: ${size} bytes, where a sheet "
-      "holds at most 1 MB (1048576 bytes)")
+      "holds at most 1 MB (${disk_sheet_most_bytes} bytes)")
   endif()
   file(READ "${file}" head LIMIT 4 HEX)
   set(skip 0)
@@ -45,7 +62,16 @@ function(disk_sheet_text out file)
   elseif(head MATCHES "^efbbbf")
     set(skip 3)
   endif()
-  file(READ "${file}" text OFFSET ${skip})
+  # What the file holds is what is read, whatever its size said: one byte
+  # beyond the limit is read, to see that it is there.
+  math(EXPR most "${disk_sheet_most_bytes} - ${skip}")
+  math(EXPR beyond "${most} + 1")
+  file(READ "${file}" text OFFSET ${skip} LIMIT ${beyond})
+  string(LENGTH "${text}" length)
+  if(length GREATER most)
+    message(FATAL_ERROR "DISK_SHEET: ${file}: more than ${disk_sheet_most_bytes} "
+      "bytes, where a sheet holds at most 1 MB (${disk_sheet_most_bytes} bytes)")
+  endif()
   # A NUL byte, which the string keeps but its regular expressions take
   # for its end, found in the bytes (pairs of hex digits, each after a
   # blank, where any pair is 00).

@@ -9,17 +9,18 @@
 #   head-movement.dat   step and track of each policy, the disk, where
 #                       SCAN turns and C-SCAN jumps back, and the totals
 #   head-movement.svg   the chart, drawn by gnuplot from that data
-#                       (head-movement.png with -f png)
+#                       (head-movement.png with -f png or -f print)
 #   chart.txt           one line: "drawn<TAB>head-movement.svg" (or .png),
 #                       or "undrawn<TAB><why>" when a route is too long to
 #                       draw readably (more than 40 moves), which is no
 #                       failure: the data file is written all the same,
 #                       and a chart drawn before is left as it was
 #
-# usage: sheet/chart.sh [-d] [-f svg|png] [-s start] [-t tracks] [-w up|down]
+# usage: sheet/chart.sh [-d] [-f svg|png|print] [-s start] [-t tracks] [-w up|down]
 #                      [-o dir] [-F facts] [-a answer | -r records | command...]
 #   -d        write the data file only (no chart, no chart.txt)
-#   -f format the chart's format, svg (default) or png
+#   -f format the chart's format, svg (default) or png, or print: a PNG
+#             wider than tall, its text larger, to print across a page
 #   -F facts  the source-facts.txt of the build (cmake/Source.cmake); by
 #             default the one in the folder of the program run (the
 #             command's last word), of the answer or of the records, or
@@ -38,13 +39,23 @@
 #   command   runs the program (a UTF-8 build), with any emulator in
 #             front; default build/default/disk-scheduling.  It must end
 #             with status 0 and write nothing on standard error, within
-#             CHART_TIMEOUT seconds (default 60, where timeout(1) is
-#             found), or it is stopped and refused.
+#             CHART_TIMEOUT seconds (a whole number from 1 to 99999
+#             without a leading 0, default 60, where timeout(1) is
+#             found), or it is stopped
+#             and refused.
 # GNUPLOT names the gnuplot to draw with (by default the one on PATH).
 # Exit status 0 when the data (and the chart, or the line that says why
 # there is none) is written; 1 when the program, its reports, gnuplot or
 # a write fails; 2 for a wrong option.  Each file is written whole,
 # beside its place, and renamed there; on a failure none is changed.
+# The answer's first line must be one the program begins with (its
+# menu, the statement of its problem, or a report), and no line may be
+# longer than 65536 bytes, which no line of the program is.
+#
+# The work is done in a hidden folder .chart.<process>.<random> in DIR,
+# removed at the end and on HUP, INT and TERM (the program it runs is
+# stopped then too); one left by a run that was killed outright is
+# removed by the next run in DIR, once no process of that number runs.
 #
 # A build that prints its problem before the first menu (DISK_STEPS=on)
 # gives the start, the tracks and the way itself: -s, -t and -w are not
@@ -64,12 +75,13 @@
 # says so.
 
 set -eu
+unset CDPATH
 top=$(cd "$(dirname "$0")/.." && pwd)
 reader=$top/sheet/report.awk
 data_only=false format=svg start=100 tracks=200 way=up dir=$top/docs answer= facts=
 given_start=0 given_tracks=0 given_way=0
-most=40
-usage="usage: sh sheet/chart.sh [-d] [-f svg|png] [-s start] [-t tracks] [-w up|down] [-o dir] [-F facts] [-a answer | -r records | command...]"
+most=40 longest=65536
+usage="usage: sh sheet/chart.sh [-d] [-f svg|png|print] [-s start] [-t tracks] [-w up|down] [-o dir] [-F facts] [-a answer | -r records | command...]"
 records=
 while getopts df:s:t:w:o:F:a:r: option; do
 	case $option in
@@ -153,12 +165,12 @@ up | down) ;;
 *) echo "chart: -w $way: the sweeps go up or down" >&2; exit 2 ;;
 esac
 case $format in
-svg | png) ;;
-*) echo "chart: -f $format: the chart is drawn as svg or png" >&2; exit 2 ;;
+svg | png | print) ;;
+*) echo "chart: -f $format: the chart is drawn as svg, png or print" >&2; exit 2 ;;
 esac
 limit=${CHART_TIMEOUT:-60}
 case $limit in
-'' | *[!0-9]* | 0) echo "chart: CHART_TIMEOUT=$limit: a whole number of seconds, at least 1" >&2; exit 2 ;;
+'' | *[!0-9]* | 0* | ??????*) echo "chart: CHART_TIMEOUT=$limit: a whole number of seconds from 1 to 99999, without a leading 0" >&2; exit 2 ;;
 esac
 
 fail() {
@@ -172,9 +184,16 @@ fail() {
 # named by its full path (so that gnuplot takes no name for a command),
 # and renamed into place once it is all whole.
 mkdir -p "$dir" || fail "cannot make the folder $dir"
-work=$(mktemp -d "$dir/.chart.XXXXXX") || fail "cannot write in the folder $dir"
+for old in "$dir"/.chart.*; do
+	pid=${old##*/.chart.}
+	pid=${pid%%.*}
+	case $pid in '' | *[!0-9]*) continue ;; esac
+	[ -d "$old" ] && ! ps -p "$pid" >/dev/null 2>&1 && rm -rf "$old"
+done
+work=$(mktemp -d "$dir/.chart.$$.XXXXXX") || fail "cannot write in the folder $dir"
+running=
 trap 'rm -rf "$work"' EXIT
-trap 'exit 1' HUP INT TERM
+trap '[ -z "$running" ] || kill "$running" 2>/dev/null; exit 1' HUP INT TERM
 work=$(cd "$work" && pwd)
 
 if [ -n "$records" ]; then
@@ -192,14 +211,19 @@ elif [ -n "$answer" ]; then
 else
 	output=$work/output.txt
 	printf '1\n2\n3\n4\n0\n' >"$work/selections.txt" || fail "cannot write in $work"
+	# Run in the background and waited for, so that a signal to this
+	# script is taken at once and stops the program too.
 	status=0
 	if command -v timeout >/dev/null 2>&1; then
-		timeout "$limit" "$@" <"$work/selections.txt" >"$output" 2>"$work/errors.txt" || status=$?
-		if [ $status -eq 124 ]; then
-			fail "the program did not end within $limit seconds (CHART_TIMEOUT), and was stopped: $*"
-		fi
+		timeout "$limit" "$@" <"$work/selections.txt" >"$output" 2>"$work/errors.txt" &
 	else
-		"$@" <"$work/selections.txt" >"$output" 2>"$work/errors.txt" || status=$?
+		"$@" <"$work/selections.txt" >"$output" 2>"$work/errors.txt" &
+	fi
+	running=$!
+	wait "$running" || status=$?
+	running=
+	if [ $status -eq 124 ] && command -v timeout >/dev/null 2>&1; then
+		fail "the program did not end within $limit seconds (CHART_TIMEOUT), and was stopped: $*"
 	fi
 	if [ $status -ne 0 ]; then
 		fail "the program ended with status $status, not 0: $*" "$work/errors.txt"
@@ -208,14 +232,39 @@ else
 		fail "the program wrote on standard error: $*" "$work/errors.txt"
 	fi
 fi
+# refuse why: refuses what was read, naming it.
+refuse() {
+	[ "$answer" != - ] || fail "the answer on standard input: $1"
+	[ -z "$answer" ] || fail "$answer: $1"
+	fail "the program's output: $1"
+}
 if [ -n "$records" ]; then
 	cp "$records" "$work/records.txt" || fail "-r $records: cannot be read"
-elif ! LC_ALL=C awk -f "$reader" <"$output" >"$work/records.txt" 2>"$work/reader.txt"; then
-	why=$(sed -n '1s/^error	//p' "$work/reader.txt")
-	[ -n "$why" ] || why="cannot be read"
-	[ "$answer" != - ] || fail "the answer on standard input: $why"
-	[ -z "$answer" ] || fail "$answer: $why"
-	fail "the program's output: $why"
+else
+	# Each line cut to one byte past the longest before awk reads it,
+	# which takes time out of all measure on a line of many megabytes.
+	LC_ALL=C cut -b "1-$((longest + 2))" <"$output" >"$work/cut.txt" ||
+		fail "cannot read the answer into $work"
+	why=$(CHART_LONGEST=$longest LC_ALL=C awk '
+		{ sub(/\r$/, "") }
+		length($0) > ENVIRON["CHART_LONGEST"] + 0 {
+			printf "line %d is longer than %d bytes, which no line of the program is\n", NR, ENVIRON["CHART_LONGEST"]
+			exit
+		}' "$work/cut.txt") || fail "cannot read the answer in $work"
+	[ -z "$why" ] || refuse "$why"
+	if ! LC_ALL=C awk -f "$reader" <"$output" >"$work/records.txt" 2>"$work/reader.txt"; then
+		why=$(sed -n '1s/^error	//p' "$work/reader.txt")
+		[ -n "$why" ] || why="cannot be read"
+		refuse "$why"
+	fi
+	# The first line, once the reader has taken it as the program's: a
+	# menu or a report, or the first line of a statement, which names no
+	# more.
+	first=$(LC_ALL=C awk '{ sub(/\r$/, ""); print; exit }' "$work/cut.txt")
+	case $first in
+	——* | 最终寻道序列为：* | 请输入您的操作：* | 本程序按以下条件构建：) ;;
+	*) refuse "line 1 is none that the program begins with (its menu, the statement of its problem, or a report)" ;;
+	esac
 fi
 
 # The data, from the records, checked against the disk and the way.
@@ -580,7 +629,7 @@ if [ $status -ne 0 ]; then
 fi
 [ -s "$work/chart.out" ] || fail "gnuplot (${GNUPLOT:-gnuplot}) drew an empty chart:" "$work/gnuplot.err"
 # A chart cut short (a full disk, a gnuplot that did not finish) is none.
-if [ "$format" = png ]; then
+if [ "$format" != svg ]; then
 	{ tail -c 8 "$work/chart.out" >"$work/end.bin" && od -An -tx1 "$work/end.bin" >"$work/end.txt"; } ||
 		fail "cannot read the end of the chart in $work"
 	end=$(tr -d ' \n' <"$work/end.txt")
@@ -588,8 +637,11 @@ if [ "$format" = png ]; then
 elif ! grep -qx '</svg>' "$work/chart.out"; then
 	fail "gnuplot (${GNUPLOT:-gnuplot}) drew an SVG that does not end as one:" "$work/gnuplot.err"
 fi
-chart=head-movement.$format
-if [ "$format" = png ]; then
+chart=head-movement.png
+if [ "$format" = svg ]; then
+	chart=head-movement.svg
+fi
+if [ "$format" != svg ]; then
 	mv -f "$work/chart.out" "$work/$chart" || fail "cannot write $dir/$chart"
 else
 	sed 's/font-family="sans"/font-family="Microsoft YaHei, PingFang SC, Noto Sans CJK SC, Source Han Sans SC, sans-serif"/g' \

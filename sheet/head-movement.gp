@@ -10,7 +10,8 @@
 #   labels   the label file: each line holds a policy's column, a step,
 #            its track and where its label goes clear of the lines: 1
 #            above, 2 below, 3 up on the left, 4 up on the right
-#   format   svg, or png for a PNG of the same size (on standard output)
+#   format   svg, png for a PNG of the same size, or print for a PNG to
+#            print across a page (on standard output)
 #   numbers  the words steps, start, tracks, down (1 when the sweeps go
 #            down first), turn (the step where SCAN turns, -1 for none),
 #            back (the step where C-SCAN's return begins, -1 for none),
@@ -40,10 +41,18 @@ averages = ARG8
 look = word(ARG9, 1) eq "LOOK"
 clook = word(ARG9, 2) eq "C-LOOK"
 
-if (format eq "png") {
-	set terminal pngcairo size 960,900 noenhanced font "sans,14" fontscale 0.75 background rgb "white"
+# A chart to print across an A4 page, 182 mm wide: wider than tall, and
+# its smallest text, small times the font's scale, at 7 pt or more there.
+small = 12
+if (format eq "print") {
+	small = 14
+	set terminal pngcairo size 960,380 noenhanced font "sans,14" fontscale 0.75 background rgb "white"
 } else {
-	set terminal svg size 960,900 noenhanced font "sans,14" background rgb "white"
+	if (format eq "png") {
+		set terminal pngcairo size 960,900 noenhanced font "sans,14" fontscale 0.75 background rgb "white"
+	} else {
+		set terminal svg size 960,900 noenhanced font "sans,14" background rgb "white"
+	}
 }
 set encoding utf8
 colours = "#1f77b4 #d62728 #2ca02c #9467bd"
@@ -59,10 +68,11 @@ set multiplot layout 2,2 \
 set xrange [-0.6:steps + 0.6]
 # Room below track 0 and above the last track for the labels, in the
 # disk's scale; a tick every 1, 2, 2.5 or 5 times a power of ten, about
-# five to the disk, none too near the last track, which has its own.
+# five to the disk (two on a chart to print, whose panels are low), none
+# too near the last track, which has its own.
 set yrange [-0.15 * tracks:last + 0.18 * tracks]
 set xtics 0,1,steps
-rough = tracks / 5.0
+rough = tracks / (format eq "print" ? 2.0 : 5.0)
 power = 10 ** floor(log10(rough))
 ratio = rough / power
 step = power * (ratio <= 1 ? 1 : ratio <= 2 ? 2 : ratio <= 2.5 && power >= 10 ? 2.5 : ratio <= 5 ? 5 : 10)
@@ -81,13 +91,19 @@ unset key
 track(p) = column(p + 1)
 at(p, c) = ($1 == p + 1 && $4 == c) ? $2 : NaN
 do for [p = 1:4] {
+	# A chart to print names its steps under its lower panels alone.
+	if (format eq "print" && p <= 2) { unset xlabel } else { set xlabel "步骤 step" }
 	if (p % 2 == 1) { set ylabel "磁道号 track" } else { unset ylabel }
 	set title sprintf("%s %s\n总长 total %s，平均 average %s", word(names, p), word(chinese, p), word(totals, p), word(averages, p))
 	unset label
-	if (word(grey_x, p) + 0 > 0.5) {
-		set label 3 "磁盘之外 off the disk" at graph word(grey_x, p) + 0, graph word(grey_y, p) + 0 right font ",12" textcolor rgb "#555555" boxed
+	# The grey needs no words on a chart to print, whose panels are low.
+	if (format eq "print") {
 	} else {
-		set label 3 "磁盘之外 off the disk" at graph word(grey_x, p) + 0, graph word(grey_y, p) + 0 left font ",12" textcolor rgb "#555555" boxed
+		if (word(grey_x, p) + 0 > 0.5) {
+			set label 3 "磁盘之外 off the disk" at graph word(grey_x, p) + 0, graph word(grey_y, p) + 0 right font sprintf(",%d", small) textcolor rgb "#555555" boxed
+		} else {
+			set label 3 "磁盘之外 off the disk" at graph word(grey_x, p) + 0, graph word(grey_y, p) + 0 left font sprintf(",%d", small) textcolor rgb "#555555" boxed
+		}
 	}
 	if (p == 3 && turn >= 0) {
 		if (turn_right) {
@@ -109,16 +125,16 @@ do for [p = 1:4] {
 		plot datafile using 1:($1 <= back ? track(p) : NaN) with linespoints lw 2 pt 7 ps 0.8 lc rgb word(colours, p), \
 		     datafile using 1:($1 > back ? track(p) : NaN) with linespoints lw 2 pt 7 ps 0.8 lc rgb word(colours, p), \
 		     datafile using 1:($1 == back || $1 == back + 1 ? track(p) : NaN) with lines lw 2 dt 2 lc rgb "#555555", \
-		     labelfile using (at(p, 1)):3:(sprintf("%d", $3)) with labels offset 0,0.7 font ",12", \
-		     labelfile using (at(p, 2)):3:(sprintf("%d", $3)) with labels offset 0,-0.8 font ",12", \
-		     labelfile using (at(p, 3)):3:(sprintf("%d", $3)) with labels right offset -0.5,0.5 font ",12", \
-		     labelfile using (at(p, 4)):3:(sprintf("%d", $3)) with labels left offset 0.5,0.5 font ",12"
+		     labelfile using (at(p, 1)):3:(sprintf("%d", $3)) with labels offset 0,0.7 font sprintf(",%d", small), \
+		     labelfile using (at(p, 2)):3:(sprintf("%d", $3)) with labels offset 0,-0.8 font sprintf(",%d", small), \
+		     labelfile using (at(p, 3)):3:(sprintf("%d", $3)) with labels right offset -0.5,0.5 font sprintf(",%d", small), \
+		     labelfile using (at(p, 4)):3:(sprintf("%d", $3)) with labels left offset 0.5,0.5 font sprintf(",%d", small)
 	} else {
 		plot datafile using 1:(track(p)) with linespoints lw 2 pt 7 ps 0.8 lc rgb word(colours, p), \
-		     labelfile using (at(p, 1)):3:(sprintf("%d", $3)) with labels offset 0,0.7 font ",12", \
-		     labelfile using (at(p, 2)):3:(sprintf("%d", $3)) with labels offset 0,-0.8 font ",12", \
-		     labelfile using (at(p, 3)):3:(sprintf("%d", $3)) with labels right offset -0.5,0.5 font ",12", \
-		     labelfile using (at(p, 4)):3:(sprintf("%d", $3)) with labels left offset 0.5,0.5 font ",12"
+		     labelfile using (at(p, 1)):3:(sprintf("%d", $3)) with labels offset 0,0.7 font sprintf(",%d", small), \
+		     labelfile using (at(p, 2)):3:(sprintf("%d", $3)) with labels offset 0,-0.8 font sprintf(",%d", small), \
+		     labelfile using (at(p, 3)):3:(sprintf("%d", $3)) with labels right offset -0.5,0.5 font sprintf(",%d", small), \
+		     labelfile using (at(p, 4)):3:(sprintf("%d", $3)) with labels left offset 0.5,0.5 font sprintf(",%d", small)
 	}
 }
 unset multiplot

@@ -1,6 +1,7 @@
 # One problem's parts of a sheet's two pages: ENVIRON["ANSWER"] gets its
-# part of answers.html, ENVIRON["QUESTION"] its part of questions.html.
-# At the end of the answer comes its chart: ENVIRON["CHART"] is "drawn"
+# part of answers.html, ENVIRON["QUESTION"] its part of questions.html,
+# each one table whose head a page it runs on to repeats.  At the end of
+# the answer comes its chart: ENVIRON["CHART"] is "drawn"
 # and ENVIRON["FIGURE"] names the piece of HTML that shows it, or
 # "undrawn" and ENVIRON["WHY"] says why, or "-" when there is no gnuplot.
 #
@@ -75,8 +76,11 @@ function shown(policy, text) {
 		return "LOOK"
 	return policy
 }
-function steps_head(j, label) {
-	return "<table class=\"steps" label "\">\n<caption>" esc(shown(policy[j], heading[j])) " " chinese[policy[j]] "：" esc(bare(heading[j])) en(heading_english(bare(heading[j]))) "</caption>\n<thead><tr><th>被访问的下一个磁道号" en("next track") "</th><th>移动距离（磁道数）" en("distance (tracks)") "</th><th>说明" en("note") "</th></tr></thead>\n<tbody>"
+# The head of step table j, of the class "steps" and label, with grid
+# columns after the three (none: 0) and more cells after the first row's
+# three.
+function steps_head(j, label, grid, more) {
+	return "<table class=\"steps" label "\">\n<caption>" esc(shown(policy[j], heading[j])) " " chinese[policy[j]] "：" esc(bare(heading[j])) en(heading_english(bare(heading[j]))) "</caption>\n<colgroup><col class=\"track\"><col class=\"distance\"><col class=\"note\">" (grid ? "<col class=\"grid\" span=\"" grid "\">" : "") "</colgroup>\n<thead><tr><th>被访问的下一个磁道号" en("next track") "</th><th>移动距离（磁道数）" en("distance (tracks)") "</th><th>说明" en("note") "</th>" (more == "" ? "</tr>" : more "</tr>") "</thead>\n<tbody>"
 }
 BEGIN {
 	FS = "\t"
@@ -137,26 +141,59 @@ file == 3 && $1 == "step" {
 	marks[p, $3] = $6
 	next
 }
+# The ticks of a problem's grid, across: its tracks in order, the edges,
+# the start and the requests, where they are few enough to name each;
+# else the disk in ten equal parts.  Sets tick[1..n] and returns n.
+function ticks(   n, i, j, t, last, seen, k) {
+	last = fact["tracks"] - 1
+	n = 0
+	k = split("0," fact["start"] "," fact["requests"] "," last, t, ",")
+	for (i = 1; i <= k; i++)
+		if (!((t[i] + 0) in seen)) {
+			seen[t[i] + 0] = 1
+			tick[++n] = t[i] + 0
+		}
+	if (n > 13) {
+		for (i = 0; i <= 10; i++)
+			tick[i + 1] = int(last * i / 10 + 0.5)
+		return 11
+	}
+	for (i = 2; i <= n; i++)
+		for (j = i; j > 1 && tick[j - 1] > tick[j]; j--) {
+			k = tick[j]
+			tick[j] = tick[j - 1]
+			tick[j - 1] = k
+		}
+	return n
+}
+# Empty cells of the grid, one for each tick.
+function cells(   i, s) {
+	s = ""
+	for (i = 1; i <= grid; i++)
+		s = s "<td class=\"grid\"></td>"
+	return s
+}
 END {
+	# A problem is one table, so that a page it runs on to repeats its
+	# head: "题目 N（续）", which the problem's own heading covers on the
+	# page where it begins.
 	both("<section class=\"problem\">")
+	both("<table class=\"problem\"><thead><tr><th>题目 " fact["number"] "（续）" en("Problem " fact["number"] ", continued") "</th></tr></thead><tbody><tr><td>")
+	both("<div class=\"head\">")
 	both("<h2>题目 " fact["number"] "：" esc(fact["name"]) en("Problem " fact["number"]) "</h2>")
 	if (statement != "")
 		both("<p class=\"statement\">" esc(statement) "</p>")
-	# On the answer page the chart stands beside the conditions.
-	print "<div class=\"top\">" >answer
 	both("<table class=\"conditions\">")
-	both("<caption>本程序按以下条件构建" en("The program was built for") "</caption>")
-	for (j = 1; j <= banners; j++)
-		both("<tr><th>" esc(banner_label[j]) en(label_english[banner_label[j]]) "</th><td>" esc(banner_value[j]) en(value_english(banner_value[j])) "</td></tr>")
+	print "<caption>本程序按以下条件构建" en("The program was built for") "</caption>" >answer
+	print "<caption>条件" en("Conditions") "</caption>" >question
+	# A queue may break after any of its commas.
+	for (j = 1; j <= banners; j++) {
+		value = esc(banner_value[j])
+		gsub(/,/, ",<wbr>", value)
+		both("<tr><th>" esc(banner_label[j]) en(label_english[banner_label[j]]) "</th><td>" value en(value_english(banner_value[j])) "</td></tr>")
+	}
 	both("</table>")
-	if (ENVIRON["CHART"] == "drawn")
-		while ((getline line <ENVIRON["FIGURE"]) > 0)
-			print line >answer
-	else if (ENVIRON["CHART"] == "undrawn")
-		print "<p class=\"no-chart\">未画图：路线太长，图中写不下。<span class=\"en\" lang=\"en\">No chart: " esc(ENVIRON["WHY"]) ".</span></p>" >answer
-	else
-		print "<p class=\"no-chart\">未画图：构建时没有找到 gnuplot。<span class=\"en\" lang=\"en\">No chart: gnuplot was not found when the build was configured.</span></p>" >answer
-	print "</div>" >answer
+	both("</div>")
 
 	print "<table class=\"summary\">" >answer
 	print "<caption>四种算法" en("The four policies") "</caption>" >answer
@@ -169,11 +206,14 @@ END {
 		print "<tr><th>" esc(name) " " chinese[policy[j]] en(english[name]) "</th><td class=\"number\">" total[j] "</td><td class=\"number\">" average[j] "</td><td>" esc(line) "</td></tr>" >answer
 	}
 	print "</tbody></table>" >answer
-
 	both("<div class=\"steps\">")
 	requests = split(fact["requests"], queue, ",")
+	grid = ticks()
+	axis = ""
+	for (i = 1; i <= grid; i++)
+		axis = axis "<th class=\"tick\">" tick[i] "</th>"
 	for (j = 1; j <= p; j++) {
-		print steps_head(j, "") >answer
+		print steps_head(j, "", 0, "") >answer
 		for (i = 1; i <= rows[j]; i++) {
 			note = ""
 			note_english = ""
@@ -184,21 +224,39 @@ END {
 			}
 			print "<tr><td class=\"number\">" track[j, i] "</td><td class=\"number\">" distance[j, i] "</td><td>" note en(note_english) "</td></tr>" >answer
 		}
-		print "<tr><th>寻道总长度" en("total seek length") "</th><td class=\"number\">" total[j] "</td><td></td></tr>" >answer
-		print "<tr><th>平均寻道长度" en("average seek length") "</th><td class=\"number\">" average[j] "</td><td></td></tr>" >answer
+		print "<tr class=\"total\"><th colspan=\"3\">寻道总长度" en("total seek length") " <span class=\"figure\">" total[j] "</span></th></tr>" >answer
+		print "<tr class=\"total\"><th colspan=\"3\">平均寻道长度" en("average seek length") " <span class=\"figure\">" average[j] "</span></th></tr>" >answer
 		print "</tbody>\n</table>" >answer
 
 		# The question's table: a row for each request, and for SCAN and
-		# C-SCAN two more, for the edges they may visit.
-		print steps_head(j, " blank") >question
+		# C-SCAN two more, for the edges they may visit; under it the
+		# grid to draw the head's movement on, tracks across, a row for
+		# the start and one for each step.
+		print "<div class=\"policy\">" >question
+		print steps_head(j, " blank", 0, "") >question
 		blank = requests + (policy[j] ~ /SCAN/ ? 2 : 0)
 		for (i = 1; i <= blank; i++)
 			print "<tr><td></td><td></td><td></td></tr>" >question
 		print "<tr><th>寻道总长度" en("total seek length") "</th><td></td><td></td></tr>" >question
 		print "<tr><th>平均寻道长度" en("average seek length") "</th><td></td><td></td></tr>" >question
 		print "</tbody>\n</table>" >question
+		print "<table class=\"grid\">\n<caption>磁头移动" en("head movement") "</caption>\n<thead><tr class=\"ticks\"><th class=\"step\">磁道" en("track") "</th>" axis "</tr></thead>\n<tbody>" >question
+		print "<tr><th class=\"step\">起始" en("start") "</th>" cells() "</tr>" >question
+		for (i = 1; i <= blank; i++)
+			print "<tr><th class=\"step\">" i "</th>" cells() "</tr>" >question
+		print "</tbody>\n</table>" >question
+		print "</div>" >question
 	}
 	both("</div>")
+	if (ENVIRON["CHART"] == "drawn")
+		while ((getline line <ENVIRON["FIGURE"]) > 0)
+			print line >answer
+	else if (ENVIRON["CHART"] == "undrawn")
+		print "<p class=\"no-chart\">未画图：路线太长，图中写不下。<span class=\"en\" lang=\"en\">No chart: " esc(ENVIRON["WHY"]) ".</span></p>" >answer
+	else
+		print "<p class=\"no-chart\">未画图：构建时没有找到 gnuplot。<span class=\"en\" lang=\"en\">No chart: gnuplot was not found when the build was configured.</span></p>" >answer
+
+	both("</td></tr></tbody></table>")
 	both("</section>")
 	if (close(answer) || close(question)) {
 		print "sheet-section.awk: cannot write the pages' parts" >"/dev/stderr"

@@ -43,15 +43,26 @@ function(add_bad_setting name words message)
       ${configure} -B "${work}/bad-setting/${name}" ${options})
 endfunction()
 
+# Adds the test of a sheet; with SMALL, the configure step runs in an
+# address space of 1 GB.
 function(add_bad_sheet name input message)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "SMALL" "SHEET;BUILD" "")
+  set(build "${work}/bad-sheet/${name}")
+  if(DEFINED arg_BUILD)
+    set(build "${arg_BUILD}")
+  endif()
   set(sheet "${work}/bad-sheet/${name}.txt")
-  if(ARGC GREATER 3)
-    set(sheet "${ARGV3}")
+  if(DEFINED arg_SHEET)
+    set(sheet "${arg_SHEET}")
+  endif()
+  set(memory "")
+  if(arg_SMALL)
+    set(memory -DMEMORY=1000000)
   endif()
   add_test(NAME "bad-sheet/${name}"
     COMMAND "${CMAKE_COMMAND}" "-DMESSAGE=${message}" "-DSHEET=${sheet}"
-      "-DINPUT=${input}" -P "${expect_failure}" --
-      ${configure} -B "${work}/bad-sheet/${name}" "-DDISK_SHEET=${sheet}")
+      "-DINPUT=${input}" ${memory} -P "${expect_failure}" --
+      ${configure} -B "${build}" "-DDISK_SHEET=${sheet}")
 endfunction()
 
 function(add_bad_macro name input message)
@@ -86,7 +97,7 @@ foreach(i RANGE 1 ${bad_ROWS})
   if(bad_${i}_name STREQUAL "")
     message(FATAL_ERROR "${bad_input}:${bad_${i}_LINE}: a case with no name")
   endif()
-  if(NOT bad_${i}_family MATCHES "^(setting|macro|sheet)(/posix|/gnu)?$")
+  if(NOT bad_${i}_family MATCHES "^(setting|macro|sheet)(/posix|/gnu|/small)?$")
     message(FATAL_ERROR "${bad_input}:${bad_${i}_LINE}: the family "
       "'${bad_${i}_family}' is none of setting, macro and sheet")
   endif()
@@ -96,7 +107,12 @@ foreach(i RANGE 1 ${bad_ROWS})
   string(REPLACE "{most}" "${most}" input "${bad_${i}_input}")
   string(REPLACE "{options}" "${every_option}" message "${bad_${i}_message}")
   if((only STREQUAL "/posix" AND WIN32)
-      OR (only STREQUAL "/gnu" AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU"))
+      OR (only STREQUAL "/gnu" AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      OR (only STREQUAL "/small" AND NOT CMAKE_HOST_UNIX))
+    continue()
+  endif()
+  if(family STREQUAL "sheet" AND input STREQUAL "@proc"
+      AND (NOT EXISTS /proc/kallsyms OR CMAKE_HOST_WIN32))
     continue()
   endif()
   if(family STREQUAL "sheet" AND input STREQUAL "@fifo")
@@ -110,7 +126,11 @@ foreach(i RANGE 1 ${bad_ROWS})
   elseif(family STREQUAL "macro")
     add_bad_macro("${name}" "${input}" "${message}")
   else()
-    add_bad_sheet("${name}" "${input}" "${message}")
+    set(small "")
+    if(only STREQUAL "/small")
+      set(small SMALL)
+    endif()
+    add_bad_sheet("${name}" "${input}" "${message}" ${small})
   endif()
 endforeach()
 
@@ -132,9 +152,26 @@ endforeach()
 # A sheet whose path holds what CMake reads as its own syntax: a ; or a
 # generator expression (in add_test, $<1:$> gives the $ of "$<").
 add_bad_sheet(path-semicolon "q\\n" "DISK_SHEET: the path of the sheet holds ';'"
-  "${work}/bad-sheet/a;b.txt")
+  SHEET "${work}/bad-sheet/a;b.txt")
 add_bad_sheet(path-generator-expression "q\\n"
-  "DISK_SHEET: the path of the sheet holds '\\$<'" "${work}/bad-sheet/$<1:$><1:x>.txt")
+  "DISK_SHEET: the path of the sheet holds '\\$<'" SHEET "${work}/bad-sheet/$<1:$><1:x>.txt")
+
+# A sheet whose path Make cannot take, or the pages cannot show, and a
+# build folder that CMake cannot name.
+if(NOT CMAKE_HOST_WIN32)
+  if(CMAKE_GENERATOR MATCHES "Makefiles")
+    add_bad_sheet(path-double-quote "q\\n"
+      "DISK_SHEET: the path of the sheet holds a double quote \\('\"'\\), which Make cannot take"
+      SHEET "${work}/bad-sheet/a\"b.txt")
+  endif()
+  string(ASCII 181 218 210 187 gbk)
+  add_bad_sheet(path-gbk "q\\n"
+    "DISK_SHEET: the path of the sheet holds bytes that are not UTF-8 \\(the first 0xB5\\)"
+    SHEET "${work}/bad-sheet/${gbk}.txt")
+endif()
+add_bad_sheet(build-folder-hash "q\\n"
+  "DISK_SHEET: the build folder's path, [^\n]*/a#b, holds '#'"
+  BUILD "${work}/bad-sheet/a#b")
 
 # A compiler that cannot write GBK stops the configure step of a GBK build.
 disk_charset_flags(flags GBK)

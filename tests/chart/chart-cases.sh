@@ -94,6 +94,21 @@ headings() {
 }
 headings "" "" >"$answers/headings-scan.txt" || exit 1
 headings "LOOK，" "C-LOOK，" >"$answers/headings-look.txt" || exit 1
+# Lines against the longest the chart reads, 65536 bytes: a first line
+# (a rule of the menu) of that length, then one byte longer; a later line
+# one byte longer; a first line of a megabyte; a first line the program
+# never writes, and a statement's first line that is not the program's.
+# long n: a rule of the menu n bytes long.
+long() {
+	printf '——'
+	head -c $(($1 - 6)) /dev/zero | tr '\000' -
+}
+{ long 65536 && printf '\r\n' && cat "$answers/builtin.txt"; } >"$answers/line-65536.txt"
+{ long 65537 && printf '\n' && cat "$answers/builtin.txt"; } >"$answers/line-65537.txt"
+{ printf '\n\n' && long 65537 && printf '\n' && cat "$answers/builtin.txt"; } >"$answers/line-3-65537.txt"
+{ long 1048576 && printf '\n' && cat "$answers/builtin.txt"; } >"$answers/line-1mb.txt"
+{ printf '说明：%s\n' "$(head -c 1000 /dev/zero | tr '\000' x)" && cat "$answers/builtin.txt"; } >"$answers/unknown-first.txt"
+{ printf '磁盘：200 个磁道（0～199 号）\n\n' && cat "$answers/builtin.txt"; } >"$answers/statement-unheaded.txt"
 # The GBK bytes of "最终寻道序列为：55".
 printf '\327\356\326\325\321\260\265\300\320\362\301\320\316\252\243\27255 \n' >"$answers/gbk.txt"
 
@@ -105,6 +120,7 @@ stub program "exec cat '$answers/builtin.txt'"
 stub program-status-3 "cat '$answers/builtin.txt'; exit 3"
 stub program-stderr "cat '$answers/builtin.txt'; echo 'a warning' >&2"
 stub program-hangs "exec sleep 30"
+stub program-waits "echo \$\$ >'$work/stubs/waiting.pid'; exec sleep 30"
 stub gnuplot-fails "echo '<svg>'; echo 'gnuplot: cannot draw' >&2; exit 1"
 stub gnuplot-silent "exit 0"
 stub gnuplot-cut-short "printf '<svg>\\n<g>\\n'"
@@ -164,19 +180,86 @@ while IFS=$us read -r name source options setting expected; do
 	gnuplot=missing) gnuplot=$work/stubs/no-such-gnuplot ;;
 	gnuplot=*) gnuplot=$work/stubs/gnuplot-${setting#gnuplot=} ;;
 	timeout) limit=1 ;;
+	limit=*) limit=${setting#limit=} ;;
 	esac
 	if [ "$setting" = timeout ] && ! command -v timeout >/dev/null 2>&1; then
 		echo "chart-cases $name: no timeout(1) here, so a program that hangs is not stopped: case skipped"
 		continue
 	fi
+	# A background job ignores SIGINT: env gives it back, where it can.
+	default=
+	if [ "$setting" = signal=INT ]; then
+		if ! env --default-signal=INT true 2>/dev/null; then
+			echo "chart-cases $name: no env --default-signal here, to send SIGINT to a background job: case skipped"
+			continue
+		fi
+		default=--default-signal=INT
+	fi
+	tmp=${TMPDIR-}
+	case $setting in
+	tmpdir=missing) TMPDIR=$base/no-such-folder && export TMPDIR ;;
+	tmpdir=file) TMPDIR=$base/stdout && export TMPDIR ;;
+	tmpdir=unset) unset TMPDIR ;;
+	esac
+	case $setting in
+	leftover=dead) mkdir "$out/.chart.99999999.left" ;;
+	leftover=live) mkdir "$out/.chart.$$.left" ;;
+	esac
 	if [ "$setting" = full-disk ]; then
 		(cd "$base/cwd" && ulimit -f 8 && GNUPLOT=$gnuplot CHART_TIMEOUT=$limit "$@") \
 		    <"$input" >"$base/stdout" 2>"$base/stderr"
+		status=$?
+	elif [ "$setting" = cdpath ]; then
+		mkdir -p "$base/decoy/sheet"
+		shift 2
+		(cd "$top" && CDPATH=$base/decoy GNUPLOT=$gnuplot CHART_TIMEOUT=$limit \
+		    sh sheet/chart.sh "$@") <"$input" >"$base/stdout" 2>"$base/stderr"
+		status=$?
+	elif [ "${setting%%=*}" = signal ]; then
+		rm -f "$work/stubs/waiting.pid"
+		(cd "$base/cwd" && GNUPLOT=$gnuplot CHART_TIMEOUT=$limit \
+		    exec env $default "$@") <"$input" >"$base/stdout" 2>"$base/stderr" &
+		job=$!
+		wait_tries=100
+		while [ ! -s "$work/stubs/waiting.pid" ] && [ $wait_tries -gt 0 ]; do
+			sleep 0.1
+			wait_tries=$((wait_tries - 1))
+		done
+		kill -s "${setting#signal=}" $job
+		wait_tries=50
+		while kill -0 $job 2>/dev/null && [ $wait_tries -gt 0 ]; do
+			sleep 0.1
+			wait_tries=$((wait_tries - 1))
+		done
+		if kill -0 $job 2>/dev/null; then
+			echo "chart-cases $name: chart.sh still runs five seconds after SIG${setting#signal=}"
+			failed=1
+			kill -s KILL $job
+		fi
+		wait $job
+		status=$?
+		sleep 0.2
+		if [ -s "$work/stubs/waiting.pid" ] && kill -0 "$(cat "$work/stubs/waiting.pid")" 2>/dev/null; then
+			echo "chart-cases $name: the program still runs after chart.sh ended on SIG${setting#signal=}"
+			failed=1
+			kill "$(cat "$work/stubs/waiting.pid")"
+		fi
 	else
 		(cd "$base/cwd" && GNUPLOT=$gnuplot CHART_TIMEOUT=$limit "$@") \
 		    <"$input" >"$base/stdout" 2>"$base/stderr"
+		status=$?
 	fi
-	status=$?
+	case $setting in
+	tmpdir=*) if [ -n "$tmp" ]; then TMPDIR=$tmp; else unset TMPDIR; fi ;;
+	esac
+	if [ "$setting" = leftover=live ]; then
+		if [ -d "$out/.chart.$$.left" ]; then
+			rmdir "$out/.chart.$$.left"
+		else
+			echo "chart-cases $name: the work folder of a process that runs was removed"
+			failed=1
+		fi
+	fi
 
 	problem() {
 		echo "chart-cases $name: $1 (status $status):"
@@ -216,7 +299,7 @@ while IFS=$us read -r name source options setting expected; do
 	refused)
 		if [ $status -eq 0 ]; then
 			problem "accepted, where it must be refused"
-		elif ! grep -qF -e "$words" "$base/stderr"; then
+		elif [ -n "$words" ] && ! grep -qF -e "$words" "$base/stderr"; then
 			problem "refused without the words '$words'"
 		elif [ "$(tr '\n' ' ' <"$base/listing")" != "chart.txt head-movement.$format head-movement.dat " ] &&
 		    [ "$(tr '\n' ' ' <"$base/listing")" != "chart.txt head-movement.dat head-movement.$format " ]; then

@@ -46,7 +46,7 @@ if(PYTHON3 AND GXX AND NOT CMAKE_CROSSCOMPILING)
 endif()
 
 # The probe of the encoding's compile options, given a GCC that refuses
-# one of them.
+# one of them, or ignores it as MSVC ignores an option it does not know.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_CROSSCOMPILING AND NOT WIN32)
   add_test(NAME encoding/refused-option
     COMMAND sh "${CMAKE_CURRENT_LIST_DIR}/encoding-probe.sh" "${CMAKE_COMMAND}"
@@ -86,4 +86,18 @@ if(WIN32 AND CMAKE_CROSSCOMPILING AND CMAKE_TOOLCHAIN_FILE)
       "-DREPORTS=${problems}/${row}.txt" "-DOPTIONS=${options}" "-DLAST=${last}"
       -P "${CMAKE_CURRENT_LIST_DIR}/windows-defaults.cmake" -- ${disk_run})
   set_tests_properties(windows/default-encoding-down PROPERTIES TIMEOUT 600)
+
+  # The zip's README.txt, whole, for a build whose sweeps go to both ends
+  # and for one given every option.
+  foreach(case
+      "ends ~ -DDISK_TURN=ends"
+      "several-options ~ -DDISK_REQUESTS=10,180,20;-DDISK_START=60;-DDISK_TRACKS=300;-DDISK_DIRECTION=down;-DDISK_SSTF_FIRST=nearest;-DDISK_SSTF_TIE=onward;-DDISK_TURN=edge;-DDISK_JUMP=request;-DDISK_RETURN=uncounted;-DDISK_STEPS=on;-DDISK_ENCODING=UTF-8")
+    string(REGEX MATCH "^([^ ]+) ~ (.*)$" case "${case}")
+    add_test(NAME windows/readme/${CMAKE_MATCH_1}
+      COMMAND "${CMAKE_COMMAND}" "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}"
+        "-DWORK=${work}/windows/readme/${CMAKE_MATCH_1}" "-DTOOLCHAIN=${toolchain}"
+        "-DGENERATOR=${CMAKE_GENERATOR}" "-DOPTIONS=${CMAKE_MATCH_2}"
+        "-DEXPECTED=${CMAKE_CURRENT_LIST_DIR}/readme/${CMAKE_MATCH_1}.txt"
+        -P "${CMAKE_CURRENT_LIST_DIR}/windows-readme.cmake")
+  endforeach()
 endif()

@@ -40,7 +40,8 @@ set(steps "${CMAKE_CURRENT_LIST_DIR}/steps.txt")
 disk_read_cases("${steps}" steps)
 foreach(i RANGE 1 ${steps_ROWS})
   set(name "${steps_${i}_name}")
-  if(NOT name MATCHES "^[^ ]+$" OR NOT steps_${i}_status MATCHES "^[0-9]+$")
+  if(NOT name MATCHES "^[^ ]+$" OR NOT steps_${i}_status MATCHES "^[0-9]+$"
+      OR NOT steps_${i}_emulated MATCHES "^[01]$")
     message(FATAL_ERROR "${steps}:${steps_${i}_LINE}: a case out of shape")
   endif()
   set(message "${steps_${i}_message}")
@@ -52,8 +53,24 @@ foreach(i RANGE 1 ${steps_ROWS})
       "-DSOURCE=${PROJECT_SOURCE_DIR}" "-DMENU=${sessions}/menu.txt"
       "-DREPORTS=${CMAKE_CURRENT_SOURCE_DIR}/problems/steps.txt" "-DLAYOUT=${steps_${i}_pieces}"
       "-DERROR=${steps_${i}_stderr}" "-DSTATUS=${steps_${i}_status}"
-      "-DMESSAGE=${message}"
+      "-DMESSAGE=${message}" "-DEMULATED=${steps_${i}_emulated}"
       -P "${CMAKE_CURRENT_LIST_DIR}/sheet-steps.cmake")
+endforeach()
+
+# A good run of a program built for another problem than its facts say,
+# on each case of other-problems.txt.
+set(others "${CMAKE_CURRENT_LIST_DIR}/other-problems.txt")
+disk_read_cases("${others}" others)
+foreach(i RANGE 1 ${others_ROWS})
+  set(name "${others_${i}_name}")
+  string(REPLACE "\\n" "\n" from "${others_${i}_from}")
+  add_test(NAME "sheet/steps/${name}"
+    COMMAND "${CMAKE_COMMAND}" "-DWORK=${work}/sheet/steps/${name}"
+      "-DSOURCE=${PROJECT_SOURCE_DIR}" "-DMENU=${sessions}/menu.txt"
+      "-DREPORTS=${CMAKE_CURRENT_SOURCE_DIR}/problems/steps.txt"
+      "-DLAYOUT=banner menu FIFO menu SSTF menu SCAN menu C_SCAN menu"
+      -DERROR= -DSTATUS=0 "-DMESSAGE=${others_${i}_message}" "-DFROM=${from}"
+      "-DTO=${others_${i}_to}" -P "${CMAKE_CURRENT_LIST_DIR}/sheet-steps.cmake")
 endforeach()
 
 get_property(multi GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
@@ -64,7 +81,8 @@ set(sheet_build "${CMAKE_COMMAND}" "-DSOURCE=${PROJECT_SOURCE_DIR}"
   "-DGENERATOR=${CMAKE_GENERATOR}" "-DCOMPILER=${CMAKE_CXX_COMPILER}"
   "-DBUILD_TYPE=${CMAKE_BUILD_TYPE}" "-DCONFIG=$<CONFIG>" "-DMULTI=${multi}"
   "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DLINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
-  "-DWARNINGS_AS_ERRORS=${CMAKE_COMPILE_WARNING_AS_ERROR}")
+  "-DWARNINGS_AS_ERRORS=${CMAKE_COMPILE_WARNING_AS_ERROR}"
+  "-DVERSION=${PROJECT_VERSION}")
 set(sheet_script "${CMAKE_CURRENT_LIST_DIR}/sheet-answers.cmake")
 find_program(GNUPLOT gnuplot)
 # gnuplot for the sheets' builds: its path, or OFF where there is none.
@@ -140,9 +158,17 @@ endif()
 
 # A teacher's sheet for print: ten problems of nine requests, each with a
 # statement of two lines, the sweeps to the edge where they have the most
-# rows, must print on at most 12 pages of A4 each, answers and questions,
-# with no table cut.
+# rows, must print on at most 10 pages of A4 each, answers and questions,
+# with no table cut.  And the pages of the problems that strain them most
+# (print-cases.txt), measured as they print: nothing clipped, over
+# another or cut.
 if(missing STREQUAL "")
+  add_test(NAME sheet/print
+    COMMAND ${sheet_build} "-DWORK=${work}/sheet/print"
+      "-DCASES=${CMAKE_CURRENT_LIST_DIR}/print-cases.txt"
+      "-DSHEET=${PROJECT_SOURCE_DIR}/docs/sheet-example.txt"
+      "-DGNUPLOT=${GNUPLOT}" "-DCHROMIUM=${CHROMIUM}"
+      -P "${CMAKE_CURRENT_LIST_DIR}/sheet-print.cmake")
   set(ten "")
   set(queue 98,183,37,122,14,124,65,67,150)
   foreach(options
@@ -173,13 +199,15 @@ if(missing STREQUAL "")
   add_test(NAME sheet/page-ten
     COMMAND sh "${CMAKE_CURRENT_LIST_DIR}/sheet-page.sh" "${work}/sheet/page-ten"
       "${work}/sheet/ten/build$<$<BOOL:${multi}>:/$<CONFIG>>"
-      "${work}/sheet/ten/sheet.txt" - 12 "${CHROMIUM}")
+      "${work}/sheet/ten/sheet.txt" - 10 "${CHROMIUM}")
   set_tests_properties(sheet/page-ten PROPERTIES FIXTURES_REQUIRED sheet-ten)
 endif()
 
 # The pages' text, written by hand, for a sheet whose names and statement
-# need escaping, with gnuplot and without; the tables of conditions from
-# the model's statements, where python3 is found.
+# need escaping, and for a sheet of one problem, with gnuplot and without;
+# the build needs no TMPDIR, given one that names no folder (with
+# gnuplot), and one that names a file (without).  Their tables of
+# conditions come from the model's statements, where python3 is found.
 set(texts "${CMAKE_CURRENT_LIST_DIR}/sheet-text")
 find_program(PYTHON3 python3)
 set(withs OFF)
@@ -191,16 +219,28 @@ if(NOT PYTHON3)
   set(withs "")
 endif()
 foreach(with IN LISTS withs)
-  if(with)
+  foreach(folder "" one)
     set(name sheet/text)
-  else()
-    set(name sheet/text-no-gnuplot)
-  endif()
-  add_test(NAME ${name}
-    COMMAND ${sheet_build} "-DWORK=${work}/${name}"
-      "-DPROBLEMS=${texts}/sheet.txt" "-DTEXTS=${texts}" "-DPYTHON3=${PYTHON3}"
-      "-DGNUPLOT=${with}"
-      -P "${sheet_script}")
+    set(dir "${texts}")
+    if(NOT folder STREQUAL "")
+      string(APPEND name "-${folder}")
+      string(APPEND dir "/${folder}")
+    endif()
+    if(NOT with)
+      string(APPEND name "-no-gnuplot")
+    endif()
+    add_test(NAME ${name}
+      COMMAND ${sheet_build} "-DWORK=${work}/${name}"
+        "-DPROBLEMS=${dir}/sheet.txt" "-DTEXTS=${dir}" "-DPYTHON3=${PYTHON3}"
+        "-DGNUPLOT=${with}" -P "${sheet_script}")
+    if(with)
+      set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "TMPDIR=${work}/sheet/no-such-folder")
+    else()
+      set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "TMPDIR=${texts}/sheet.txt")
+    endif()
+  endforeach()
 endforeach()
 
 # A part of the answer page drawn from the sweeps of a row whose sweeps
@@ -244,6 +284,15 @@ add_test(NAME sheet/tree
 add_test(NAME sheet/shrink
   COMMAND ${sheet_build} "-DWORK=${work}/sheet/shrink"
     -P "${CMAKE_CURRENT_LIST_DIR}/sheet-shrink.cmake")
+
+# The file DISK_SHEET names, read as the system reads it: through a link
+# before "..", a backslash kept, and a name that CMake takes for false.
+if(CMAKE_HOST_UNIX)
+  add_test(NAME sheet/paths
+    COMMAND sh "${CMAKE_CURRENT_LIST_DIR}/sheet-paths.sh" "${work}/sheet/paths"
+      "${CMAKE_COMMAND}" "${PROJECT_SOURCE_DIR}" "${CMAKE_GENERATOR}"
+      "${CMAKE_CXX_COMPILER}")
+endif()
 
 # A sheet of 1,000 problems: every command of its steps fits cmd.exe.
 add_test(NAME sheet/many

@@ -1,12 +1,14 @@
 # Answers a sheet as a person does: configures the project in a folder of
 # its own with DISK_SHEET, builds the target answers, and checks what it
 # wrote.  The sheet is the rows of PROBLEMS (a sheet itself) that have
-# DISK_STEPS=on, as they stand there, each with its statement.
+# DISK_STEPS=on, as they stand there, each with its statement, under
+# PROBLEMS's title where it gives one.
 #
 # - With REPORTS, a folder of each problem's reports (<name>.txt: what the
 #   program must write for the selections 1, 2, 3, 4 and 0 without its
-#   menus and prompts): answers.txt must be, byte for byte, each row's
-#   line "== name ==" and then its reports, in the order of the rows.
+#   menus and prompts): answers.txt must be, byte for byte, its header
+#   (sheet_header()), then each row's line "== name ==" and its reports,
+#   in the order of the rows.
 # - With GNUPLOT=OFF the build must say once that the page has no charts,
 #   and the page must have no image and say for each problem why.
 # - Every Chinese text of a table of the page must have its English.
@@ -42,8 +44,15 @@ set(expected "${WORK}/expected.txt")
 
 # The sheet and, with REPORTS, the answers it must give.
 disk_sheet_read("${PROBLEMS}" rows)
-file(WRITE "${sheet}" "")
-file(WRITE "${expected}" "")
+# Its title, where it gives one, goes first.
+if(DEFINED rows_TITLE)
+  file(WRITE "${sheet}" "#! title ${rows_TITLE}\n")
+  sheet_header(header sheet.txt "${rows_TITLE}")
+else()
+  file(WRITE "${sheet}" "")
+  sheet_header(header sheet.txt "")
+endif()
+file(WRITE "${expected}" "${header}")
 set(count 0)
 set(headings "")
 set(conditions "")

@@ -9,11 +9,17 @@ include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/Problem.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../../sheet/SheetRead.cmake")
 
 # Sets out to the records that the reader of the program's reports,
-# sheet/report.awk, gives for an answer written to file (its first line
-# names the problem, its reports follow), one element a record; stops
-# when the reader refuses them.
+# sheet/report.awk, gives for an answer written to file (a line
+# "== name ==" names the problem, after the header of answers.txt where
+# it has one, and its reports follow), one element a record; stops when
+# the reader refuses them.
 function(sheet_records out file)
   file(READ "${file}" text)
+  if(NOT text MATCHES "^== " AND text MATCHES "\n== ")
+    string(FIND "${text}" "\n== " at)
+    math(EXPR at "${at} + 1")
+    string(SUBSTRING "${text}" ${at} -1 text)
+  endif()
   string(FIND "${text}" "\n" at)
   math(EXPR at "${at} + 1")
   string(SUBSTRING "${text}" ${at} -1 text)
@@ -33,8 +39,11 @@ endfunction()
 # compiler and flags and the options given, without its tests, builds
 # target, and sets <out> to what the build said and <out>_DIR to the
 # folder of its configuration, where it writes its programs and answers.
-# Stops when either step fails.
+# Stops when either step fails.  The date of the answers is fixed, as
+# sheet_header() writes it.
 function(sheet_build out build target)
+  # Every answer is dated 1 January 2026.
+  set(ENV{SOURCE_DATE_EPOCH} 1767225600)
   set(options -DBUILD_TESTING=OFF "-DCMAKE_CXX_COMPILER=${COMPILER}"
     "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
     "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}" ${ARGN})
@@ -185,4 +194,16 @@ function(sheet_expand_conditions out expected)
     message(FATAL_ERROR "${expected}: more lines {conditions} than problems")
   endif()
   file(WRITE "${out}" "${text}")
+endfunction()
+
+# Sets out to the header of answers.txt for a sheet whose file is named
+# file and whose title is title ("": none), answered by a build of
+# sheet_build() of the program of version VERSION.
+function(sheet_header out file title)
+  if(title STREQUAL "")
+    set(named "${file}")
+  else()
+    set(named "${title} (${file})")
+  endif()
+  set(${out} "磁盘调度习题答案 Answers to the disk-scheduling problems\n习题单 Sheet: ${named}\n程序 Program: disk-scheduling ${VERSION}\n答题日期 Answered on: 2026-01-01\n\n" PARENT_SCOPE)
 endfunction()

@@ -3,7 +3,8 @@
 # built alone as the pages teach, its options given to the configure step
 # as -D options, with DISK_STEPS=on, and that program is answered as the
 # sheet answers each of its own (sheet-run.cmake).  The answers of the
-# sheet must be theirs, one after another, byte for byte.  And where a
+# sheet must be theirs, one after another, byte for byte, after the
+# header.  And where a
 # comment line "# The book gives: FIFO 640, SSTF 236, ..." stands before a
 # problem (after the one before it), its answer must give those totals.
 #
@@ -32,7 +33,9 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 set(alone "${WORK}/alone.txt")
-file(WRITE "${alone}" "")
+get_filename_component(file "${SHEET}" NAME)
+sheet_header(header "${file}" "")
+file(WRITE "${alone}" "${header}")
 foreach(i RANGE 1 ${rows_COUNT})
   set(options -DDISK_STEPS=on)
   foreach(key REQUESTS START TRACKS ${disk_choice_names})
@@ -47,7 +50,7 @@ foreach(i RANGE 1 ${rows_COUNT})
   execute_process(COMMAND "${CMAKE_COMMAND}" "-DAWK=${AWK}"
       "-DPROBLEM=${WORK}/sheet/sheet/${i}/problem.txt"
       "-DMENU=${SOURCE}/tests/sessions/menu.txt" "-DOUT=${WORK}/${i}/answer.txt"
-      "-DRECORDS=${WORK}/${i}/answer.records"
+      "-DRECORDS=${WORK}/${i}/answer.records" "-DFACTS=${WORK}/${i}/answer.problem"
       -P "${SOURCE}/sheet/sheet-run.cmake" --
       "${built_DIR}/disk-scheduling${SUFFIX}"
     RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)

@@ -9,18 +9,20 @@
 #   image that cannot be shown, as the small icon of a broken image).
 # - With reports-dir, every problem's four totals and averages, as its
 #   reports give them, stand in the row of their policy, in that
-#   problem's part of the answers (from its heading "Problem <n>").
+#   problem's part of the answers (from its heading "Problem <n>", not
+#   the head "Problem <n>, continued" of a page it runs on to).
 # - questions.html holds no answer: no figure of a table, no chart.
 # - Neither page shows a local path: the sheet's folder or the build's.
 # - No table is cut by a page break, on either page: each page holds as
-#   many beginnings of each kind of table as ends, from its caption,
-#   which a browser writes once, to its last row (the conditions, from
-#   "The program was built for" to "C-SCAN's return"; the four policies,
+#   many beginnings of each kind of table as ends, from its first row or
+#   caption, which a browser writes once, to its last row (the
+#   conditions, from "磁盘 disk" to "C-SCAN's return"; the four policies,
 #   from "The four policies" to "circular scan" or "circular look"; the
-#   tables of steps, from "next track" to "average seek length").  The
-#   head of a table that a page break cuts stands on both pages.
-# - Each policy's row is found by its English, LOOK's and C-LOOK's where
-#   the heading of its table of steps says so.
+#   tables of steps, from their caption's "：从 " (after the policy), to
+#   "平均寻道长度").  The head of a table that a page break cuts stands
+#   on both pages.
+# - Each policy's row is found by its name and its Chinese, LOOK's and
+#   C-LOOK's where the heading of its table of steps says so.
 # - Each PDF has at most most-pages pages ("-": any number).
 #
 # It leaves the PDFs, a screenshot and each page of the PDFs as PNG in
@@ -111,7 +113,11 @@ if [ "$reports" != - ]; then
 	while IFS= read -r name; do
 		k=$((k + 1))
 		awk -v k="$k" '
-		/Problem [0-9]+$/ { inside = $NF == k }
+		match($0, /Problem [0-9]+($|[^,0-9])/) {
+			n = substr($0, RSTART + length("Problem "))
+			sub(/[^0-9].*$/, "", n)
+			inside = n == k
+		}
 		inside { gsub(/[ \t\f]+/, " "); print }' "$work/answers-text.txt" >"$work/part-$k.txt"
 		if [ ! -s "$work/part-$k.txt" ]; then
 			fail "the PDF has no part of problem $k, $name"
@@ -130,15 +136,18 @@ if [ "$reports" != - ]; then
 			fail "$reports/$name.txt does not hold four totals lines"
 		while read -r label total average; do
 			case $label in
-			FIFO) english="first in, first out" ;;
-			SSTF) english="shortest seek time first" ;;
-			SCAN) english="scan, the elevator" ;;
-			C_SCAN) english="circular scan" ;;
-			LOOK) english="look, the elevator turning at the last request" ;;
-			C-LOOK) english="circular look, from the last request to the farthest one" ;;
+			FIFO) row="FIFO 先来先服务" ;;
+			SSTF) row="SSTF 最短寻道时间优先" ;;
+			SCAN) row="SCAN 扫描算法" ;;
+			C_SCAN) row="C_SCAN 循环扫描算法" ;;
+			LOOK) row="LOOK 扫描算法" ;;
+			C-LOOK) row="C-LOOK 循环扫描算法" ;;
 			esac
-			grep -qF -e "$english $total $average" "$work/part-$k.txt" ||
-				fail "$name: the PDF lacks $label's total $total and average $average in its row ('$english $total $average')"
+			# The name, then its English, which may wrap, then the figures.
+			awk -v row="$row" -v figures=" $total $average " '
+			index($0, row) == 1 || index($0, " " row) { at = index($0, row); if (index(substr($0, at) " ", figures)) found = 1 }
+			END { exit !found }' "$work/part-$k.txt" ||
+				fail "$name: the PDF lacks $label's total $total and average $average in its row ('$row ... $total $average')"
 		done <"$work/figures-$k.txt"
 	done <"$work/names.txt"
 fi
@@ -159,7 +168,7 @@ grep -q -e '<td class="number">' -e '<img ' "$folder/questions.html" &&
 for kind in answers questions; do
 	awk '
 	BEGIN {
-		n = split("The program was built for|C-SCAN'\''s return|The four policies|circular |next track|average seek length", mark, "|")
+		n = split("磁盘 disk|C-SCAN'\''s return|The four policies|circular |：从 |平均寻道长度", mark, "|")
 		page = 1
 	}
 	function count(text,   k, at) {

@@ -8,14 +8,16 @@
 # - problems by number, so that no name spells another's variables (q and
 #   q_problem, a and a_START, NAMES, q_problem_DEFINES), and any name
 #   without blanks, 第1题 and Windows's device names included;
-# - the statement: the comment lines just above a problem, without "# ",
-#   with the characters CMake's lists take as syntax kept;
+# - the statement: the comment lines just above a problem, each without
+#   its first # and the blank after it, with the characters CMake's lists
+#   take as syntax kept;
+# - the sheet's title, a line "#! title" of its own;
 # - a queue typed with blanks after its commas, in a sheet and as -D;
 # - exactly the most requests, and a problem's identity that holds its
 #   disk;
 # - a sheet of 250,000 comment lines, read in about a second;
 # - sheets whose file names hold a quote or blanks, the longest name, and
-#   the most problems.
+#   the most problems and the most requests.
 #
 #   cmake -DWORK=dir -P sheet-reader.cmake
 
@@ -75,6 +77,23 @@ function(read_second)
 endfunction()
 read_second()
 
+# The title: its own line, at most one, no line of a statement, with the
+# characters CMake's lists take as syntax kept; "#! titles" is a comment.
+# A sheet without one has none, whatever the caller's scope holds.
+file(WRITE "${WORK}/title.txt" [=[
+# above the title, no statement
+#! title 期中练习 [第一次]; A&B
+# 第1题 its statement
+#! titles are a comment
+q1 DISK_START=5
+]=])
+disk_sheet_read("${WORK}/title.txt" t)
+expect(t_TITLE "期中练习 [第一次]; A&B")
+expect(t_1_STATEMENT "第1题 its statement\n! titles are a comment")
+set(title "the caller's")
+disk_sheet_read("${WORK}/first.txt" t)
+expect(t_TITLE unset)
+
 # Names that would spell each other's variables, were variables named
 # after them, and names that are Windows's devices: each problem keeps
 # its own options.
@@ -116,6 +135,11 @@ expect(s_8_STATEMENT "")
 expect(s_8_RETURN uncounted)
 expect(s_9_NAME nul.txt)
 expect(s_10_STEPS on)
+# A comment line loses its first # alone, and one blank after it.
+file(WRITE "${WORK}/hashes.txt"
+  "# #3 号磁道先到\n## 第1题\n  # indented\n\t#tab\n#  two blanks\n#\nq\n")
+disk_sheet_read("${WORK}/hashes.txt" h)
+expect(h_1_STATEMENT "#3 号磁道先到\n# 第1题\nindented\ntab\n two blanks\n")
 disk_sheet_problem(s 3 third)
 expect(third_REQUESTS "150,160")
 expect(third_START 199)
@@ -180,6 +204,16 @@ foreach(name "it's \"a\" sheet.txt" "a b.txt")
   expect(odd_1_NAME "${longest}")
   expect(odd_1_WHERE "${WORK}/${name}:1: ")
 endforeach()
+
+# The most requests a sheet holds, 10,000: ten problems of the most
+# requests a problem holds.
+set(full "")
+foreach(i RANGE 1 10)
+  string(APPEND full "p${i} DISK_REQUESTS=${most}\n")
+endforeach()
+file(WRITE "${WORK}/full.txt" "${full}")
+disk_sheet_read("${WORK}/full.txt" full)
+expect(full_COUNT 10)
 
 # The most problems a sheet holds, 1000.
 set(many "")

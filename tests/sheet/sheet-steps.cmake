@@ -3,13 +3,20 @@
 # pieces LAYOUT names, in order, writes ERROR on standard error and ends
 # with STATUS.  The pieces: menu (the menu and the prompt, MENU), banner,
 # FIFO, SSTF, SCAN, C_SCAN (the parts of the problem's reports, REPORTS),
-# and junk (a line the program never writes).  With MESSAGE empty the step
+# and junk (a line the program never writes).  With EMULATED 1 the stub
+# stands for a program under Wine, and the step is told so: the lines of
+# ERROR that start with err: are Wine's, written unless WINEDEBUG is
+# -all.  With MESSAGE empty the step
 # must succeed and write "== stub ==" and then the reports, as they are,
-# and beside them the records that sheet/report.awk reads in the reports;
-# otherwise it must fail with MESSAGE and write neither.
+# and beside them the records that sheet/report.awk reads in the reports
+# and the facts it was given; otherwise it must fail with MESSAGE and
+# write none of them.  FROM and TO (\t
+# in them a tab) change the problem's facts, so that the stub's program
+# was built for another problem.
 #
 #   cmake -DWORK=dir -DSOURCE=dir -DMENU=file -DREPORTS=file -DLAYOUT="piece ..."
-#         -DERROR=text -DSTATUS=n -DMESSAGE=text -P sheet-steps.cmake
+#         -DERROR=text -DSTATUS=n -DMESSAGE=text -DEMULATED=0|1
+#         [-DFROM=text -DTO=text] -P sheet-steps.cmake
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../harness/transcript-functions.cmake")
@@ -31,14 +38,42 @@ foreach(piece IN LISTS layout)
 endforeach()
 file(WRITE "${WORK}/stdout.txt" "${output}")
 file(WRITE "${WORK}/stderr.txt" "${ERROR}")
-file(WRITE "${WORK}/problem.txt" "name\tstub\nnumber\t1\n")
+# The facts of the problem of the reports (tests/problems/steps.txt), as
+# Sheet.cmake writes them, with FROM replaced by TO where they are given:
+# a problem other than the one the stub's program was built for.
+set(facts "name\tstub\nnumber\t1\nstart\t100\ntracks\t200\nway\tdown\n")
+string(APPEND facts "requests\t55,58,39,18,90,160,150,38,184\n"
+  "said\t磁头移动方向：磁道号减小的方向\n"
+  "said\tSSTF 首先访问：离起始磁道最近的请求\n"
+  "said\tSSTF 距离相等时：沿磁头移动的方向访问\n"
+  "said\tSCAN 折返、C-SCAN 返回处：0 号磁道（磁盘边缘）\n"
+  "said\tC-SCAN 跳到：199 号磁道（磁盘另一端）\n"
+  "said\tC-SCAN 的返回：不计入寻道总长度\n")
+if(DEFINED FROM)
+  string(REPLACE "\\t" "\t" FROM "${FROM}")
+  string(REPLACE "\\t" "\t" TO "${TO}")
+  string(FIND "${facts}" "${FROM}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the facts hold no '${FROM}' to replace")
+  endif()
+  string(REPLACE "${FROM}" "${TO}" facts "${facts}")
+endif()
+file(WRITE "${WORK}/problem.txt" "${facts}")
 
 find_program(AWK NAMES awk gawk mawk nawk REQUIRED)
+unset(ENV{WINEDEBUG})
+set(emulated "")
+if(EMULATED)
+  set(emulated -DEMULATED=1)
+endif()
 execute_process(COMMAND "${CMAKE_COMMAND}" "-DPROBLEM=${WORK}/problem.txt" "-DAWK=${AWK}"
     "-DMENU=${MENU}" "-DOUT=${WORK}/answer/answer.txt"
-    "-DRECORDS=${WORK}/answer/answer.records"
+    "-DRECORDS=${WORK}/answer/answer.records" "-DFACTS=${WORK}/answer/answer.problem"
+    ${emulated}
     -P "${SOURCE}/sheet/sheet-run.cmake" --
-    sh -c "cat \"$1\" && cat \"$2\" >&2 && exit \"$3\"" stub
+    sh -c "cat \"$1\" || exit 1
+      if [ \"$\{WINEDEBUG-\}\" = -all ]; then sed '/^err:/d' \"$2\"; else cat \"$2\"; fi >&2 || exit 1
+      exit \"$3\"" stub
     "${WORK}/stdout.txt" "${WORK}/stderr.txt" "${STATUS}"
   RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
 
@@ -62,6 +97,10 @@ if(MESSAGE STREQUAL "")
   if(NOT same)
     message(FATAL_ERROR "answer.records are not the records of the stub's reports")
   endif()
+  transcript_compare("${WORK}/problem.txt" "${WORK}/answer/answer.problem" same)
+  if(NOT same)
+    message(FATAL_ERROR "answer.problem is not the facts the run was given")
+  endif()
   return()
 endif()
 string(REGEX REPLACE "\n +" " " flat "${said}")
@@ -70,6 +109,7 @@ if(status EQUAL 0 OR at EQUAL -1)
   message(FATAL_ERROR "sheet-run.cmake must fail (it ended with ${status}) "
     "and say\n  ${MESSAGE}\nand it said:\n${said}")
 endif()
-if(EXISTS "${WORK}/answer/answer.txt" OR EXISTS "${WORK}/answer/answer.records")
+if(EXISTS "${WORK}/answer/answer.txt" OR EXISTS "${WORK}/answer/answer.records"
+    OR EXISTS "${WORK}/answer/answer.problem")
   message(FATAL_ERROR "sheet-run.cmake failed, and left an answer behind")
 endif()

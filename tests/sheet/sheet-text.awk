@@ -22,7 +22,7 @@ function unescape(s) {
 		sub(/".*$/, "", image)
 		line = substr(line, 1, RSTART - 1) "[image: " image "]" substr(line, RSTART + RLENGTH)
 	}
-	row = line ~ /<tr>/
+	row = line ~ /<tr[ >]/
 	gsub(/<\/t[hd]>/, "\t", line)
 	gsub(/<[^>]*>/, "", line)
 	if (row) {
@@ -31,6 +31,6 @@ function unescape(s) {
 		line = "| " line " |"
 	}
 	line = unescape(line)
-	if (line != "")
+	if (line !~ /^[ \t]*$/)
 		print line
 }

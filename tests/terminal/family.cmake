@@ -61,3 +61,20 @@ if(TMUX AND NOT disk_wine AND NOT CMAKE_CROSSCOMPILING AND DISK_ENCODING STREQUA
       "$<TARGET_FILE:${steps}>")
   set_tests_properties(terminal/steps PROPERTIES ENVIRONMENT "CMAKE=${CMAKE_COMMAND}")
 endif()
+
+# The width check, itself, on a stand-in whose figure is 80 columns wide
+# and one whose figure is 81 (wide-figure.sh): the screen's report is
+# read by sheet/report.awk, which measures the figure and refuses it.
+if(TMUX)
+  add_test(NAME harness/terminal/width-80
+    COMMAND sh "${CMAKE_CURRENT_LIST_DIR}/wide-figure.sh" 80
+      "${work}/harness/terminal/width-80" "${sessions}" "${problems}/steps.txt")
+  add_test(NAME harness/terminal/width-81
+    COMMAND "${CMAKE_COMMAND}"
+      "-DMESSAGE=a line of the head-movement figure wider than 80 columns\n+terminal: the screen's report is not one that sheet/report.awk reads\n"
+      -P "${harness}/expect-failure.cmake" --
+      sh "${CMAKE_CURRENT_LIST_DIR}/wide-figure.sh" 81
+        "${work}/harness/terminal/width-81" "${sessions}" "${problems}/steps.txt")
+  set_tests_properties(harness/terminal/width-80 harness/terminal/width-81
+    PROPERTIES ENVIRONMENT "CMAKE=${CMAKE_COMMAND}")
+endif()
