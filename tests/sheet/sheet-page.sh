@@ -47,21 +47,13 @@ fail() {
 
 problems=$(awk '!/^[ \t]*(#|$)/ { n++ } END { print n + 0 }' "$sheet")
 
-# Chromium, with a profile of its own and nothing fetched; its sandbox
-# cannot start as root.
-browse() {
-	set -- --headless --disable-gpu --disable-quic --no-first-run \
-	    --disable-background-networking --disable-component-update \
-	    --disable-sync --user-data-dir="$work/profile" "$@"
-	[ "$(id -u)" = 0 ] && set -- --no-sandbox "$@"
-	HOME=$work/home XDG_CONFIG_HOME=$work/home XDG_CACHE_HOME=$work/home \
-	    "$chromium" "$@" >>"$work/chromium.log" 2>&1
-}
+. "$here/../harness/chromium.sh"
 # print kind: kind.html printed to kind.pdf, its text in kind-text.txt
 # and its pages as PNG.
 print() {
 	url=file://$(cd "$folder" && pwd)/$1.html
-	browse --print-to-pdf="$work/$1.pdf" --no-pdf-header-footer "$url"
+	browse --print-to-pdf="$work/$1.pdf" --no-pdf-header-footer "$url" \
+	    >>"$work/chromium.log"
 	if [ ! -s "$work/$1.pdf" ]; then
 		echo "sheet-page: Chromium printed no PDF of $url:"
 		sed 's/^/| /' "$work/chromium.log"
@@ -73,7 +65,8 @@ print() {
 print answers
 print questions
 browse --screenshot="$work/screenshot.png" --window-size=1000,3000 \
-    --hide-scrollbars "file://$(cd "$folder" && pwd)/answers.html"
+    --hide-scrollbars "file://$(cd "$folder" && pwd)/answers.html" \
+    >>"$work/chromium.log"
 
 # Every chart drawn, once: each a whole PNG, from its signature to its
 # last chunk, IEND.

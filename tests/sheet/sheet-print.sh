@@ -37,14 +37,7 @@ fail() {
 	echo "sheet-print: $*"
 	failed=1
 }
-browse() {
-	set -- --headless --disable-gpu --disable-quic --no-first-run \
-	    --disable-background-networking --disable-component-update \
-	    --disable-sync --user-data-dir="$work/profile" "$@"
-	[ "$(id -u)" = 0 ] && set -- --no-sandbox "$@"
-	HOME=$work/home XDG_CONFIG_HOME=$work/home XDG_CACHE_HOME=$work/home \
-	    "$chromium" "$@" 2>>"$work/chromium.log"
-}
+. "$here/../harness/chromium.sh"
 
 # The smallest text of a printed chart, in points at a scale of 1: the
 # least font size of the gnuplot script (its print terminal's, a size

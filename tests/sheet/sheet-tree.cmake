@@ -18,17 +18,12 @@
 #   cmake -DWORK=dir -DSOURCE=dir -DGNUPLOT=path|OFF -P sheet-tree.cmake
 
 cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/../harness/tree.cmake")
 file(REMOVE_RECURSE "${WORK}")
 # CMake reads a backslash in a path as a separator of folders, and a
 # double quote breaks its own compiler checks: neither can name a build.
 set(tree "${WORK}/it's 作业/src")
-file(MAKE_DIRECTORY "${tree}")
-file(GLOB tops LIST_DIRECTORIES true RELATIVE "${SOURCE}" "${SOURCE}/*")
-foreach(top IN LISTS tops)
-  if(NOT top MATCHES "^(tests|build|\\.git)$")
-    file(COPY "${SOURCE}/${top}" DESTINATION "${tree}")
-  endif()
-endforeach()
+disk_copy_tree("${SOURCE}" "${tree}")
 set(build "${tree}/build/sheet")
 set(files answers.txt answers.html questions.html)
 
