@@ -205,6 +205,38 @@ function(disk_problem prefix)
   set(${prefix}_ID "${id}" PARENT_SCOPE)
 endfunction()
 
+# Sets zh and en to the words of the choice name in the problem that
+# disk_problem() checked into prefix, as the program states them: the
+# Chinese of its PHRASE_ line (or the table's own, for a word the program
+# never prints) and the table's English, an edge's words after the
+# edge's track.
+function(disk_choice_words zh en prefix name)
+  set(word "${${prefix}_${name}}")
+  set(phrase "${disk_phrase_${name}_${word}}")
+  if(phrase MATCHES "^PHRASE_")
+    set(chinese "${disk_phrase_text_${phrase}}")
+  else()
+    set(chinese "${phrase}")
+  endif()
+  set(english "${disk_english_${name}_${word}}")
+  math(EXPR last "${${prefix}_TRACKS} - 1")
+  if(${prefix}_DIRECTION STREQUAL "down")
+    set(ahead 0)
+    set(behind ${last})
+  else()
+    set(ahead ${last})
+    set(behind 0)
+  endif()
+  foreach(edge ahead behind)
+    if(english MATCHES "{${edge}}")
+      string(PREPEND chinese "${${edge}}")
+      string(REPLACE "{${edge}}" "${${edge}}" english "${english}")
+    endif()
+  endforeach()
+  set(${zh} "${chinese}" PARENT_SCOPE)
+  set(${en} "${english}" PARENT_SCOPE)
+endfunction()
+
 # Stops when a DISK_ variable given on the command line, with no type, is
 # not an option of the table but a slip for one's name (as DISK_DIRECTON):
 # CMake would build the default and only warn.
