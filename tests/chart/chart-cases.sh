@@ -11,8 +11,10 @@
 #   data file new, and nothing else in the folder;
 # - undrawn: status 0, chart.txt "undrawn<TAB>…" holding the words, the
 #   data file new, the old chart left, and nothing else;
-# - refused: a status other than 0, a message holding the words, every
-#   old file as it was, and nothing else in the folder;
+# - refused: status 1, a message holding the words, every old file as it
+#   was, and nothing else in the folder;
+# - usage: the same, with status 2, for a wrong option, setting or file
+#   of facts;
 # and in every case no file PWNED anywhere, the data file holding the
 # line given (if any).
 #
@@ -54,7 +56,7 @@ upto() {
 }
 
 answers=$work/answers
-for name in builtin builtin-edge; do
+for name in builtin builtin-edge steps; do
 	cp "$top/tests/problems/$name.txt" "$answers/$name.txt" || exit 1
 done
 r=$(upto 40)
@@ -157,6 +159,7 @@ while IFS=$us read -r name source options setting expected; do
 	case $setting in here=*) where=${setting#here=} ;; *) where=$out ;; esac
 	given=$facts
 	[ "$setting" != facts=missing ] || given=$work/no-such-facts.txt
+	[ "$setting" != facts=other ] || given=$answers/builtin.txt
 	set -f
 	# shellcheck disable=SC2086
 	set -- sh "$chart" $options -F "$given" -o "$where"
@@ -296,9 +299,15 @@ while IFS=$us read -r name source options setting expected; do
 			problem "the data file lacks the line '$dat_line'"
 		fi
 		;;
-	refused)
+	refused | usage)
+		# A usage error (a wrong option, setting or file of facts) ends
+		# with status 2, any other refusal with status 1.
+		want=1
+		[ "$kind" = refused ] || want=2
 		if [ $status -eq 0 ]; then
 			problem "accepted, where it must be refused"
+		elif [ $status -ne $want ]; then
+			problem "refused with status $status, where it must end with status $want"
 		elif [ -n "$words" ] && ! grep -qF -e "$words" "$base/stderr"; then
 			problem "refused without the words '$words'"
 		elif [ "$(tr '\n' ' ' <"$base/listing")" != "chart.txt head-movement.$format head-movement.dat " ] &&
