@@ -269,7 +269,8 @@ if(CMAKE_HOST_UNIX)
       "${CMAKE_CXX_COMPILER}")
 endif()
 
-# A sheet of 1,000 problems: every command of its steps fits cmd.exe.
+# A sheet of 1,000 problems: every command of its steps fits cmd.exe, and
+# the configure step says that the answer page draws 100 charts alone.
 add_test(NAME sheet/many
   COMMAND ${sheet_build} "-DWORK=${work}/sheet/many"
     -P "${CMAKE_CURRENT_LIST_DIR}/sheet-many.cmake")
