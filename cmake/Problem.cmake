@@ -17,7 +17,7 @@
 # take words, disk_choices_<option> lists the words, disk_default_<option>
 # is the default (DISK_JUMP's is empty: it takes the value of DISK_TURN),
 # and disk_phrase_<option>_<word> and disk_english_<option>_<word> are
-# the word's PHRASE_ name (or -) and its English.
+# the word's PHRASE_ name (or its Chinese, or -) and its English.
 set(disk_options_file "${CMAKE_CURRENT_LIST_DIR}/options.txt")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${disk_options_file}")
 function(disk_read_options)
@@ -29,7 +29,7 @@ function(disk_read_options)
     if(row MATCHES "^(#|$)")
       continue()
     endif()
-    if(NOT row MATCHES "^DISK_([A-Z_]+)\t([a-z]*)\t(PHRASE_[A-Z_]+|-)\t([^\t]+)$")
+    if(NOT row MATCHES "^DISK_([A-Z_]+)\t([a-z]*)\t([^\t]+)\t([^\t]+)$")
       message(FATAL_ERROR "${disk_options_file}: a row out of shape "
         "(option, word, phrase, english, separated by tabs): ${row}")
     endif()

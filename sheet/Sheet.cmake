@@ -44,7 +44,9 @@
 # Included before project(): every line is read and checked first, so
 # that a bad line stops the configure step, before anything is built,
 # with the line and the option's own message.  disk_sheet_answers() then
-# adds the programs and the target.
+# adds the programs and the target; with DISK_SHEET_RUNS on, it adds in
+# its place the target sheet-runs, which makes each problem's answer.txt
+# and its records alone (the programs of a book's other conventions, Book.cmake).
 
 # CMake takes a # in the path of a build step's output for a comment of
 # Make's, on every generator.
@@ -215,6 +217,14 @@ function(disk_sheet_answers)
       "${work}/question.html")
   endforeach()
 
+  disk_book_step(book_args book_depends "${top}" "${config}")
+  if(DISK_SHEET_RUNS)
+    list(TRANSFORM inputs REPLACE "/answer[.]txt$" "/answer.records")
+    list(FILTER inputs INCLUDE REGEX "/answer[.]records$")
+    add_custom_target(sheet-runs DEPENDS ${inputs})
+    return()
+  endif()
+
   # The folders of the problems, one a line, in a file: the step that
   # writes the pages reads them there, as no command line holds a
   # thousand paths on every host.
@@ -235,14 +245,15 @@ function(disk_sheet_answers)
   add_custom_command(OUTPUT ${outputs}
     COMMAND "${CMAKE_COMMAND}" "-DLIST=${list}" "-DSHEET=${top}/sheet.txt"
       "-DOUT=${answers}" "-DMULTI=$<BOOL:${multi}>" "-DSH=${DISK_SH}"
-      "-DAWK=${DISK_AWK}"
+      "-DAWK=${DISK_AWK}" ${book_args}
       -P "${PROJECT_SOURCE_DIR}/sheet/sheet-join.cmake"
     ${echo}
     DEPENDS ${inputs} "${list}" "${top}/sheet.txt"
       "${PROJECT_SOURCE_DIR}/sheet/sheet-join.cmake"
       "${PROJECT_SOURCE_DIR}/sheet/sheet-page.sh"
       "${PROJECT_SOURCE_DIR}/sheet/sheet-html.awk"
-      "${PROJECT_SOURCE_DIR}/sheet/sheet-title.awk"
+      "${PROJECT_SOURCE_DIR}/sheet/sheet-title.awk" ${book_depends}
+      "${PROJECT_SOURCE_DIR}/sheet/book-html.awk"
     COMMENT "Writing answers.txt, answers.html and questions.html"
     VERBATIM)
   add_custom_target(answers DEPENDS ${outputs})

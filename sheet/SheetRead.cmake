@@ -3,6 +3,7 @@
 # which must be included first.
 
 include("${CMAKE_CURRENT_LIST_DIR}/SheetText.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/Book.cmake")
 
 # The limits of a sheet: its problems, its requests in all, the problems
 # whose charts answers.html draws (the first ones; each chart is a PNG
@@ -42,6 +43,8 @@ endfunction()
 #   <prefix>_<i>_STATEMENT    its statement: the # lines, each without
 #                             its first # and one blank after it, joined
 #                             by "\n" (empty: none)
+#   <prefix>_<i>_BOOK         the book's answers it gives, policy=value
+#                             (see Book.cmake), empty where none
 #   <prefix>_<i>_<KEY>        the value of each option the line gives (KEY
 #                             REQUESTS, START, TRACKS or a choice's name),
 #                             unset for those it leaves out
@@ -226,6 +229,7 @@ function(disk_sheet_read file prefix)
     endif()
     set(given "")
     set(wrong "")
+    set(book "")
     foreach(word IN LISTS joined)
       if(NOT word MATCHES "^([^=]*)=(.*)$")
         disk_odd_character(odd "${word}")
@@ -242,6 +246,13 @@ function(disk_sheet_read file prefix)
       endif()
       set(option "${CMAKE_MATCH_1}")
       set(value "${CMAKE_MATCH_2}")
+      if(option MATCHES "^[Bb][Oo][Oo][Kk]_")
+        disk_book_word(wrong book "${option}" "${value}")
+        if(NOT wrong STREQUAL "")
+          break()
+        endif()
+        continue()
+      endif()
       string(REGEX REPLACE "^DISK_" "" key "${option}")
       if(NOT option MATCHES "^DISK_" OR NOT key IN_LIST options)
         disk_odd_character(odd "${option}")
@@ -292,9 +303,10 @@ function(disk_sheet_read file prefix)
     endif()
     list(APPEND names "${name}")
     set(item ${prefix}_${count})
-    foreach(field NAME WHERE STATEMENT)
+    foreach(field NAME WHERE STATEMENT BOOK)
       unset(${item}_${field})
     endforeach()
+    set(${item}_BOOK "${book}")
     set(${item}_NAME "${name}")
     set(${item}_WHERE "${where}")
     set(${item}_STATEMENT "${statement}")
@@ -348,7 +360,7 @@ function(disk_sheet_read file prefix)
   endif()
   set(${prefix}_NAMES "${names}" PARENT_SCOPE)
   foreach(i RANGE 1 ${count})
-    foreach(field NAME WHERE STATEMENT ${options})
+    foreach(field NAME WHERE STATEMENT BOOK ${options})
       if(DEFINED ${prefix}_${i}_${field})
         set(${prefix}_${i}_${field} "${${prefix}_${i}_${field}}" PARENT_SCOPE)
       else()

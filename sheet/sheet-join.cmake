@@ -24,12 +24,16 @@
 # partly another sheet's, is refused, and the next build answers again.
 #
 #   cmake -DLIST=file -DSHEET=file -DOUT=dir -DMULTI=0|1 -DSH=sh -DAWK=awk
-#         -P sheet-join.cmake
+#         [-DBOOK=dir] -P sheet-join.cmake
 #
 # SHEET is the facts of the sheet that Sheet.cmake writes; with MULTI,
 # each folder LIST names is one configuration's, in the problem's folder.
 # The date is today's, or that of SOURCE_DATE_EPOCH (in UTC) where it is
-# set, so that a build can be made again byte for byte.
+# set, so that a build can be made again byte for byte.  BOOK, where the
+# sheet gives a book's answers, is the folder of their verdicts
+# (book-run.cmake): its summary.txt goes after the header of answers.txt,
+# and each problem's verdicts, <n>.txt, after its answer; on the page,
+# book-html.awk puts them in from its verdicts.tsv.
 
 cmake_minimum_required(VERSION 3.25)
 foreach(var LIST SHEET OUT MULTI SH AWK)
@@ -90,6 +94,10 @@ file(WRITE "${join}/answers.txt"
   "答题日期 Answered on: ${date}
 
 ")
+if(DEFINED BOOK)
+  file(READ "${BOOK}/summary.txt" text)
+  file(APPEND "${join}/answers.txt" "${text}")
+endif()
 set(number 0)
 foreach(part IN LISTS parts)
   math(EXPR number "${number} + 1")
@@ -106,6 +114,10 @@ foreach(part IN LISTS parts)
       "it built?): build again")
   endif()
   file(READ "${part}/answer.txt" text)
+  if(DEFINED BOOK AND EXISTS "${BOOK}/${number}.txt")
+    file(READ "${BOOK}/${number}.txt" verdicts)
+    string(APPEND text "${verdicts}")
+  endif()
   file(APPEND "${join}/answers.txt" "${text}")
 endforeach()
 foreach(kind answers questions)
@@ -118,6 +130,18 @@ foreach(kind answers questions)
       "(status ${status}):\n${errors}")
   endif()
 endforeach()
+if(DEFINED BOOK)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C "${AWK}"
+      -f "${CMAKE_CURRENT_LIST_DIR}/sheet-html.awk"
+      -f "${CMAKE_CURRENT_LIST_DIR}/book-html.awk"
+      "${BOOK}/verdicts.tsv" "${join}/answers.html"
+    OUTPUT_FILE "${join}/answers-book.html" RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    clean_up()
+    message(FATAL_ERROR "book-html.awk could not write answers.html (status ${status})")
+  endif()
+  file(RENAME "${join}/answers-book.html" "${join}/answers.html")
+endif()
 file(REMOVE "${OUT}/answers.txt")
 foreach(file answers.html questions.html answers.txt)
   file(RENAME "${join}/${file}" "${OUT}/${file}" RESULT status)

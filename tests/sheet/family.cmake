@@ -1,14 +1,33 @@
-# The sheets of problems (sheet/Sheet.cmake): the reader of a sheet and
-# the answers of a sheet.
+# The sheets of problems (sheet/Sheet.cmake): the reader of a sheet, the
+# answers of a sheet, and the tables of conditions that the tests of the
+# pages' texts make from the table of options (sheet/conditions).
 # Each test of the answers configures and builds the project again, in a
 # folder of its own, as a person answers a sheet, with this build's
 # generator, compiler and flags.  The programs run where they are built,
-# so a cross build has only the reader's test.
+# so a cross build has only the tests of the reader and of the tables of
+# conditions.
 
 # The sheet's reader, called twice with one prefix.
 add_test(NAME sheet/reader
   COMMAND "${CMAKE_COMMAND}" "-DWORK=${work}/sheet/reader"
     -P "${CMAKE_CURRENT_LIST_DIR}/sheet-reader.cmake")
+
+# The tables of conditions of the pages' texts below, made from a
+# statement and the table of options: on a statement written by hand,
+# and refused where a statement is not the table's.
+set(conditions "${CMAKE_CURRENT_LIST_DIR}/sheet-conditions.cmake")
+add_test(NAME sheet/conditions
+  COMMAND "${CMAKE_COMMAND}" "-DWORK=${work}/sheet/conditions"
+    -P "${conditions}")
+disk_read_cases("${CMAKE_CURRENT_LIST_DIR}/conditions.txt" spoilt)
+foreach(i RANGE 1 ${spoilt_ROWS})
+  set(case "${spoilt_${i}_name}")
+  add_test(NAME sheet/conditions/${case}
+    COMMAND "${CMAKE_COMMAND}" "-DMESSAGE=${spoilt_${i}_message}"
+      -P "${harness}/expect-failure.cmake" --
+      "${CMAKE_COMMAND}" "-DWORK=${work}/sheet/conditions-${case}"
+      "-DFROM=${spoilt_${i}_from}" "-DTO=${spoilt_${i}_to}" -P "${conditions}")
+endforeach()
 
 if(CMAKE_CROSSCOMPILING)
   message(STATUS "No tests of a sheet's answers here: a cross build cannot run their programs")
@@ -187,11 +206,17 @@ endif()
 # The pages' text, written by hand, for a sheet whose names and statement
 # need escaping, and for a sheet of one problem, with gnuplot and without;
 # the build needs no TMPDIR, given one that names no folder (with
-# gnuplot), and one that names a file (without).
+# gnuplot), and one that names a file (without).  Their tables of
+# conditions come from the model's statements, where python3 is found.
 set(texts "${CMAKE_CURRENT_LIST_DIR}/sheet-text")
+find_program(PYTHON3 python3)
 set(withs OFF)
 if(charts)
   list(PREPEND withs "${charts}")
+endif()
+if(NOT PYTHON3)
+  message(STATUS "No sheet/text tests: python3 not found")
+  set(withs "")
 endif()
 foreach(with IN LISTS withs)
   foreach(folder "" one)
@@ -206,7 +231,7 @@ foreach(with IN LISTS withs)
     endif()
     add_test(NAME ${name}
       COMMAND ${sheet_build} "-DWORK=${work}/${name}"
-        "-DPROBLEMS=${dir}/sheet.txt" "-DTEXTS=${dir}"
+        "-DPROBLEMS=${dir}/sheet.txt" "-DTEXTS=${dir}" "-DPYTHON3=${PYTHON3}"
         "-DGNUPLOT=${with}" -P "${sheet_script}")
     if(with)
       set_tests_properties(${name} PROPERTIES
@@ -259,6 +284,13 @@ add_test(NAME sheet/tree
 add_test(NAME sheet/shrink
   COMMAND ${sheet_build} "-DWORK=${work}/sheet/shrink"
     -P "${CMAKE_CURRENT_LIST_DIR}/sheet-shrink.cmake")
+
+# Published problems with their books' answers: each printed figure's
+# verdict, and only the programs it needs built, in a folder whose path
+# holds a quote and a blank.
+add_test(NAME sheet/book
+  COMMAND ${sheet_build} "-DWORK=${work}/sheet/book's answers" "-DGNUPLOT=${charts}"
+    -P "${CMAKE_CURRENT_LIST_DIR}/sheet-book.cmake")
 
 # The file DISK_SHEET names, read as the system reads it: through a link
 # before "..", a backslash kept, and a name that CMake takes for false.

@@ -21,13 +21,16 @@
 #   and questions.txt: the text of answers.html and questions.html
 #   (tests/sheet/sheet-text.awk) must be theirs, where a line that begins with
 #   "[gnuplot] " stands only with gnuplot and one that begins with
-#   "[no gnuplot] " only without.
+#   "[no gnuplot] " only without.  Each line "{conditions}" stands for the
+#   table of conditions of the next problem (sheet_conditions()), from the
+#   statement that the model, PYTHON3 running tests/model.py, gives for it.
 # - With NOTE, a text each problem's part of the page must hold in place
 #   of its chart, and ROUTE, the queue of the one problem: answers.txt
 #   must hold FIFO's route, the queue in its order.
 #
 #   cmake <the build, see sheet-functions.cmake> -DWORK=dir -DPROBLEMS=file
-#         [-DREPORTS=dir] [-DGNUPLOT=path|OFF] [-DTEXTS=dir] [-DENCODING=e]
+#         [-DREPORTS=dir] [-DGNUPLOT=path|OFF] [-DTEXTS=dir -DPYTHON3=path]
+#         [-DENCODING=e]
 #         [-DNOTE=text -DROUTE=queue]
 #         -P sheet-answers.cmake
 
@@ -52,15 +55,18 @@ endif()
 file(WRITE "${expected}" "${header}")
 set(count 0)
 set(headings "")
+set(conditions "")
 foreach(i RANGE 1 ${rows_COUNT})
   if(NOT "${rows_${i}_STEPS}" STREQUAL "on")
     continue()
   endif()
   set(name "${rows_${i}_NAME}")
   set(line "${name}")
+  set(model_options "")
   foreach(key REQUESTS START TRACKS ${disk_choice_names})
     if(DEFINED rows_${i}_${key})
       string(APPEND line " DISK_${key}=${rows_${i}_${key}}")
+      list(APPEND model_options "DISK_${key}=${rows_${i}_${key}}")
     endif()
   endforeach()
   # Its statement, the comment lines above it, goes with it.
@@ -70,6 +76,15 @@ foreach(i RANGE 1 ${rows_COUNT})
   endif()
   file(APPEND "${sheet}" "${line}\n")
   string(APPEND headings "== ${name} ==\n")
+  if(DEFINED TEXTS)
+    execute_process(COMMAND "${PYTHON3}" "${SOURCE}/tests/model.py" ${model_options}
+      OUTPUT_FILE "${WORK}/model-${count}.txt" RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "the model fails on ${line}")
+    endif()
+    transcript_reports("${WORK}/model-${count}.txt" model)
+    list(APPEND conditions "${model_banner}")
+  endif()
   if(DEFINED REPORTS)
     file(READ "${REPORTS}/${name}.txt" reports)
     file(APPEND "${expected}" "== ${name} ==\n${reports}")
@@ -164,6 +179,13 @@ if(DEFINED TEXTS)
       endif()
     endforeach()
     file(WRITE "${WORK}/${kind}-expected.txt" "${wanted}")
+    set(tables "")
+    foreach(banner IN LISTS conditions)
+      sheet_conditions(table "${banner}" "${WORK}/build/source-facts.txt")
+      list(APPEND tables "${table}")
+    endforeach()
+    sheet_expand_conditions("${WORK}/${kind}-expected.txt"
+      "${WORK}/${kind}-expected.txt" ${tables})
     sheet_page_text("${answers}/${kind}.html" "${WORK}/${kind}-text.txt"
       "${WORK}/${kind}-expected.txt")
   endforeach()

@@ -87,6 +87,115 @@ function(sheet_page_text html out expected)
   endif()
 endfunction()
 
+# Sets out to the rows of a page's table of conditions, as sheet-text.awk
+# writes them, for banner, the statement of a problem that the program
+# prints (a problem's reports hold it): "| label english | value english |"
+# for each of its lines, in order.  The lines' options, their labels and
+# the English of labels and words come from facts, the build's
+# source-facts.txt, the one table's: line i is the option of the table's
+# label i, and its value one of that option's words (after the track of
+# an edge where its English names one), the disk, or a number or a queue,
+# which have no English.  Stops on a line that is none of these.
+function(sheet_conditions out banner facts)
+  file(STRINGS "${facts}" records ENCODING UTF-8)
+  set(labels "")
+  foreach(record IN LISTS records)
+    if(record MATCHES "^label\t(DISK_[A-Z_]+)\t([^\t]*)\t([^\t]*)$")
+      list(APPEND labels "${CMAKE_MATCH_1}")
+      set(label_zh_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+      set(label_en_${CMAKE_MATCH_1} "${CMAKE_MATCH_3}")
+    elseif(record MATCHES "^word\t(DISK_[A-Z_]+)\t([a-z]*)\t([^\t]*)\t([^\t]*)$")
+      list(APPEND words_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+      set(zh_${CMAKE_MATCH_1}_${CMAKE_MATCH_2} "${CMAKE_MATCH_3}")
+      set(en_${CMAKE_MATCH_1}_${CMAKE_MATCH_2} "${CMAKE_MATCH_4}")
+    endif()
+  endforeach()
+  set(caption "本程序按以下条件构建：\n")
+  string(FIND "${banner}" "${caption}" at)
+  if(NOT at EQUAL 0 OR NOT banner MATCHES "\n\n$")
+    message(FATAL_ERROR "not a statement of a problem:\n${banner}")
+  endif()
+  string(LENGTH "${caption}" skip)
+  string(SUBSTRING "${banner}" ${skip} -1 lines)
+  string(REGEX REPLACE "\n\n$" "" lines "${lines}")
+  string(REPLACE "\n" ";" lines "${lines}")
+  list(LENGTH lines count)
+  list(LENGTH labels wanted)
+  if(NOT count EQUAL wanted)
+    message(FATAL_ERROR "the statement has ${count} lines and ${facts} "
+      "${wanted} labels:\n${banner}")
+  endif()
+  set(rows "")
+  set(i 0)
+  foreach(line IN LISTS lines)
+    list(GET labels ${i} option)
+    math(EXPR i "${i} + 1")
+    set(label "${label_zh_${option}}")
+    string(LENGTH "${label}：" skip)
+    string(SUBSTRING "${line}" 0 ${skip} head)
+    if(NOT head STREQUAL "${label}：")
+      message(FATAL_ERROR "line ${i} of the statement, '${line}', is not the "
+        "line of ${option}, '${label}：'")
+    endif()
+    string(SUBSTRING "${line}" ${skip} -1 value)
+    set(english "")
+    set(found FALSE)
+    if(value MATCHES "^([0-9]+)(.*)$")
+      set(track "${CMAKE_MATCH_1}")
+      set(rest "${CMAKE_MATCH_2}")
+    else()
+      set(track "")
+      set(rest "")
+    endif()
+    foreach(word IN LISTS words_${option})
+      set(text "${en_${option}_${word}}")
+      if(value STREQUAL zh_${option}_${word} AND NOT text MATCHES "{(ahead|behind)}")
+        set(english "${text}")
+        set(found TRUE)
+      elseif(NOT track STREQUAL "" AND rest STREQUAL zh_${option}_${word}
+          AND text MATCHES "{(ahead|behind)}")
+        string(REGEX REPLACE "{(ahead|behind)}" "${track}" english "${text}")
+        set(found TRUE)
+      endif()
+    endforeach()
+    if(option STREQUAL "DISK_TRACKS"
+        AND value MATCHES "^([0-9]+) 个磁道（0～([0-9]+) 号）$")
+      set(english "${CMAKE_MATCH_1} tracks, 0 to ${CMAKE_MATCH_2}")
+    elseif(NOT found AND (DEFINED words_${option} OR NOT value MATCHES "^[0-9,]+$"))
+      message(FATAL_ERROR "line ${i} of the statement, '${line}': "
+        "'${value}' is no word of ${option} in ${facts}")
+    endif()
+    if(NOT english STREQUAL "")
+      string(PREPEND english " ")
+    endif()
+    string(APPEND rows "| ${label} ${label_en_${option}} | ${value}${english} |\n")
+  endforeach()
+  set(${out} "${rows}" PARENT_SCOPE)
+endfunction()
+
+# Writes to out the text expected, with each line "{conditions}" replaced
+# by the next of the tables of conditions given after it, in order;
+# stops unless there are as many lines as tables.
+function(sheet_expand_conditions out expected)
+  file(READ "${expected}" text)
+  set(tables ${ARGN})
+  foreach(table IN LISTS tables)
+    string(FIND "${text}" "\n{conditions}\n" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${expected}: fewer lines {conditions} than problems")
+    endif()
+    math(EXPR after "${at} + 14")
+    string(SUBSTRING "${text}" 0 ${at} before)
+    string(SUBSTRING "${text}" ${after} -1 rest)
+    set(text "${before}\n${table}${rest}")
+  endforeach()
+  string(FIND "${text}" "{conditions}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "${expected}: more lines {conditions} than problems")
+  endif()
+  file(WRITE "${out}" "${text}")
+endfunction()
+
 # Sets out to the header of answers.txt for a sheet whose file is named
 # file and whose title is title ("": none), answered by a build of
 # sheet_build() of the program of version VERSION.

@@ -3,8 +3,10 @@
 # that sheet/report.awk reads in ANSWER (an answer.txt whose reports are
 # placeholders, {banner}, {SCAN} and the others, read from the file of a
 # problem's reports REPORTS, as a transcript's are) and on PROBLEM (its
-# facts), whose text (sheet-text.awk) must be EXPECTED, written by hand;
-# FACTS is the build's source-facts.txt.  For what no sheet of the tests
+# facts), whose text (sheet-text.awk) must be EXPECTED, written by hand,
+# where a line "{conditions}" stands for the table of conditions of the
+# statement in REPORTS (sheet_conditions()); FACTS is the build's
+# source-facts.txt.  For what no sheet of the tests
 # shows apart, such as the headings of LOOK and C-LOOK and the mark of a
 # counted return.
 #
@@ -39,4 +41,7 @@ if(NOT status EQUAL 0 OR NOT errors STREQUAL "")
 endif()
 file(READ "${WORK}/answer.html" part)
 file(WRITE "${WORK}/part.html" "<body>\n${part}")
-sheet_page_text("${WORK}/part.html" "${WORK}/text.txt" "${EXPECTED}")
+transcript_reports("${REPORTS}" reports)
+sheet_conditions(table "${reports_banner}" "${FACTS}")
+sheet_expand_conditions("${WORK}/expected.txt" "${EXPECTED}" "${table}")
+sheet_page_text("${WORK}/part.html" "${WORK}/text.txt" "${WORK}/expected.txt")

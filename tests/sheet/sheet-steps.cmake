@@ -40,15 +40,24 @@ file(WRITE "${WORK}/stdout.txt" "${output}")
 file(WRITE "${WORK}/stderr.txt" "${ERROR}")
 # The facts of the problem of the reports (tests/problems/steps.txt), as
 # Sheet.cmake writes them, with FROM replaced by TO where they are given:
-# a problem other than the one the stub's program was built for.
+# a problem other than the one the stub's program was built for.  The
+# lines it says of its choices are those of the reports' statement after
+# the caption, the disk, the queue and the start.
 set(facts "name\tstub\nnumber\t1\nstart\t100\ntracks\t200\nway\tdown\n")
-string(APPEND facts "requests\t55,58,39,18,90,160,150,38,184\n"
-  "said\t磁头移动方向：磁道号减小的方向\n"
-  "said\tSSTF 首先访问：离起始磁道最近的请求\n"
-  "said\tSSTF 距离相等时：沿磁头移动的方向访问\n"
-  "said\tSCAN 折返、C-SCAN 返回处：0 号磁道（磁盘边缘）\n"
-  "said\tC-SCAN 跳到：199 号磁道（磁盘另一端）\n"
-  "said\tC-SCAN 的返回：不计入寻道总长度\n")
+string(APPEND facts "requests\t55,58,39,18,90,160,150,38,184\n")
+string(REGEX REPLACE "\n\n$" "" said "${part_banner}")
+string(REPLACE "\n" ";" said "${said}")
+list(LENGTH said count)
+if(count LESS 5)
+  message(FATAL_ERROR "${REPORTS}: no statement of the choices")
+endif()
+list(SUBLIST said 4 -1 said)
+math(EXPR fewer "${count} - 1")
+string(REPLACE "@LINES@" "${count}" MESSAGE "${MESSAGE}")
+string(REPLACE "@FEWER@" "${fewer}" MESSAGE "${MESSAGE}")
+foreach(line IN LISTS said)
+  string(APPEND facts "said\t${line}\n")
+endforeach()
 if(DEFINED FROM)
   string(REPLACE "\\t" "\t" FROM "${FROM}")
   string(REPLACE "\\t" "\t" TO "${TO}")
