@@ -146,7 +146,7 @@ if [ $# -gt 0 ]; then
 			fi
 		}
 		gbk_refused "$work/session.txt" "a GBK build's session"
-		LC_ALL=C grep -n '[^ -~]' "$work/session.txt" >"$work/gbk-lines.txt"
+		LC_ALL=C grep -n "[^ -~$cr]" "$work/session.txt" >"$work/gbk-lines.txt"
 		if [ "$(wc -l <"$work/gbk-lines.txt" | tr -d ' ')" -lt 10 ]; then
 			echo "report-reader: a GBK build's session holds fewer than 10 lines that are not ASCII:"
 			sed 's/^/| /' "$work/session.txt"
