@@ -24,7 +24,7 @@
 #          gnuplot from those records and the problem's start,
 #          tracks and way; with gnuplot "-", or for a route too long to
 #          draw, a line says why there is no chart; beyond the first
-#          most problems the data alone is drawn, its routes checked,
+#          most problems the data alone is written, its routes checked,
 #          and a line says how to draw the chart.  facts is the
 #          build's source-facts.txt (cmake/Source.cmake).
 # page     writes to out the whole page of the kind named: the sheet's
