@@ -104,6 +104,10 @@ function(disk_sheet_answers)
     set(problems "${disk_sheet_COUNT} problems")
   endif()
   message(STATUS "DISK_SHEET: ${disk_sheet_file}, ${problems}")
+  if(GNUPLOT AND disk_sheet_COUNT GREATER disk_sheet_most_charts)
+    message(STATUS "DISK_SHEET: answers.html draws the charts of the first "
+      "${disk_sheet_most_charts} problems, and says of each other one how to draw it")
+  endif()
 
   get_property(multi GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
   if(multi)
@@ -188,7 +192,7 @@ function(disk_sheet_answers)
     add_custom_command(OUTPUT "${work}/answer.html" "${work}/question.html"
       COMMAND "${DISK_SH}" "${PROJECT_SOURCE_DIR}/sheet/sheet-page.sh" section
         "${work}/answer.problem" "${work}/answer.records" "${work}" "${gnuplot}"
-        "${DISK_AWK}" "${CMAKE_BINARY_DIR}/source-facts.txt"
+        "${DISK_AWK}" "${CMAKE_BINARY_DIR}/source-facts.txt" "${disk_sheet_most_charts}"
       DEPENDS "${work}/answer.records" "${work}/answer.problem" ${scripts}
         "${PROJECT_SOURCE_DIR}/sheet/chart.sh"
         "${PROJECT_SOURCE_DIR}/sheet/head-movement.gp"

@@ -5,10 +5,13 @@
 include("${CMAKE_CURRENT_LIST_DIR}/SheetText.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/Book.cmake")
 
-# The limits of a sheet: its problems, its requests in all, and the bad
-# lines shown before the rest are counted alone.
+# The limits of a sheet: its problems, its requests in all, the problems
+# whose charts answers.html draws (the first ones; each chart is a PNG
+# held in the page, so that the page stays one file a browser opens
+# readily), and the bad lines shown before the rest are counted alone.
 set(disk_sheet_most_problems 1000)
 set(disk_sheet_most_requests 10000)
+set(disk_sheet_most_charts 100)
 set(disk_sheet_most_shown 20)
 
 # Counts a bad line in bad, the caller's, and shows text, its message,

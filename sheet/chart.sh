@@ -46,8 +46,11 @@
 # GNUPLOT names the gnuplot to draw with (by default the one on PATH).
 # Exit status 0 when the data (and the chart, or the line that says why
 # there is none) is written; 1 when the program, its reports, gnuplot or
-# a write fails; 2 for a wrong option.  Each file is written whole,
-# beside its place, and renamed there; on a failure none is changed.
+# a write fails; 2 for a usage error: a wrong option or CHART_TIMEOUT, a
+# -F, -a or -r that names no file to read, a -s, -t or -w that the
+# program's statement of its problem contradicts, or a start beyond the
+# disk.  Each file is written whole, beside its place, and renamed there;
+# on a failure none is changed.
 # The answer's first line must be one the program begins with (its
 # menu, the statement of its problem, or a report), and no line may be
 # longer than 65536 bytes, which no line of the program is.
@@ -198,7 +201,8 @@ work=$(cd "$work" && pwd)
 
 if [ -n "$records" ]; then
 	if [ ! -f "$records" ] || [ ! -r "$records" ]; then
-		fail "-r $records: no such file to read"
+		echo "chart: -r $records: no such file to read" >&2
+		exit 2
 	fi
 elif [ -n "$answer" ]; then
 	output=$answer
@@ -206,7 +210,8 @@ elif [ -n "$answer" ]; then
 		output=$work/answer.txt
 		cat >"$output" || fail "cannot read the answer from standard input"
 	elif [ ! -f "$answer" ] || [ ! -r "$answer" ]; then
-		fail "-a $answer: no such file to read"
+		echo "chart: -a $answer: no such file to read" >&2
+		exit 2
 	fi
 else
 	output=$work/output.txt
@@ -280,6 +285,12 @@ function refuse(text) {
 	failed = 1
 	exit 1
 }
+# An option that the reports show wrong is a wrong option.
+function wrong(text) {
+	print "chart: " text >"/dev/stderr"
+	failed = 2
+	exit 2
+}
 BEGIN {
 	start = ENVIRON["CHART_START"] + 0
 	tracks = ENVIRON["CHART_TRACKS"] + 0
@@ -313,7 +324,7 @@ $1 == "banner" && option[$2] == "DISK_TRACKS" {
 		refuse(sprintf("the program claims a disk of %s tracks, where a disk has 1 to %d", built, most_tracks))
 	built += 0
 	if (given_tracks && built != tracks)
-		refuse(sprintf("the program was built for a disk of %d tracks: run with -t %d", built, built))
+		wrong(sprintf("the program was built for a disk of %d tracks: run with -t %d", built, built))
 	tracks = built
 	next
 }
@@ -321,7 +332,7 @@ $1 == "banner" && option[$2] == "DISK_START" {
 	if ($3 !~ /^[0-9]+$/ || length($3) > length(most_tracks ""))
 		refuse("the program names no start track: " $3)
 	if (given_start && $3 + 0 != start)
-		refuse(sprintf("the program was built to start on track %d: run with -s %d", $3, $3))
+		wrong(sprintf("the program was built to start on track %d: run with -s %d", $3, $3))
 	start = $3 + 0
 	next
 }
@@ -330,7 +341,7 @@ $1 == "banner" && option[$2] == "DISK_DIRECTION" {
 	if (built == "")
 		refuse("the program names no way: " $3)
 	if (given_way && built != way)
-		refuse(sprintf("the program was built to sweep %s first: run with -w %s", built, built))
+		wrong(sprintf("the program was built to sweep %s first: run with -w %s", built, built))
 	way = built
 	next
 }
@@ -343,7 +354,7 @@ $1 == "report" {
 	if (p > 4)
 		refuse("more than four reports")
 	if (p == 1 && start >= tracks)
-		refuse(sprintf("-s %d: the start is a track of the disk, 0 to %d", start, tracks - 1))
+		wrong(sprintf("-s %d: the start is a track of the disk, 0 to %d", start, tracks - 1))
 	name[p] = $2
 	total[p] = $4
 	average[p] = $5
@@ -454,6 +465,7 @@ END {
 if [ "${status:-0}" -ne 0 ] || [ -s "$work/data.err" ]; then
 	cat "$work/data.err" >&2
 	[ -s "$work/data.err" ] || echo "chart: the data file cannot be written in $dir" >&2
+	[ "${status:-0}" -ne 2 ] || exit 2
 	exit 1
 fi
 

@@ -5,7 +5,7 @@
 # questions.html the same problems, numbered alike, with the tables of
 # steps left empty, for a class to fill in.
 #
-# usage: sheet-page.sh section problem records work gnuplot awk facts
+# usage: sheet-page.sh section problem records work gnuplot awk facts most
 #        sheet-page.sh page answers|questions list sheet out awk date
 #
 # section  writes work/answer.html and work/question.html, the parts of
@@ -23,7 +23,9 @@
 #          The chart is drawn by sheet/chart.sh with
 #          gnuplot from those records and the problem's start,
 #          tracks and way; with gnuplot "-", or for a route too long to
-#          draw, a line says why there is no chart.  facts is the
+#          draw, a line says why there is no chart; beyond the first
+#          most problems the data alone is written, its routes checked,
+#          and a line says how to draw the chart.  facts is the
 #          build's source-facts.txt (cmake/Source.cmake).
 # page     writes to out the whole page of the kind named: the sheet's
 #          title, what answered it and when (sheet is the sheet's facts:
@@ -119,7 +121,7 @@ EOF
 }
 
 section() {
-	problem=$1 records=$2 work=$3 gnuplot=$4 awk=$5 facts=$6
+	problem=$1 records=$2 work=$3 gnuplot=$4 awk=$5 facts=$6 most=$7
 	# Each run works in a folder of its own, made afresh, so that two
 	# builds at once do not write over each other's parts and no link
 	# planted at a part's path is written through; the parts are renamed
@@ -130,7 +132,16 @@ section() {
 	}
 	chart=-
 	why=
-	if [ "$gnuplot" != - ]; then
+	if [ "$gnuplot" != - ] && [ "$(fact number)" -gt "$most" ]; then
+		sh "$top/sheet/chart.sh" -d -o "$scratch" -F "$facts" \
+		    -s "$(fact start)" -t "$(fact tracks)" -w "$(fact way)" \
+		    -r "$records" >"$scratch/chart.log" 2>&1 || {
+			echo "problem $(fact number), $(fact name): sheet/chart.sh refuses its routes:" >&2
+			cat "$scratch/chart.log" >&2
+			exit 1
+		}
+		chart=beyond
+	elif [ "$gnuplot" != - ]; then
 		GNUPLOT=$gnuplot sh "$top/sheet/chart.sh" -f print -o "$scratch" -F "$facts" \
 		    -s "$(fact start)" -t "$(fact tracks)" -w "$(fact way)" \
 		    -r "$records" >"$scratch/chart.log" 2>&1 || {
@@ -159,7 +170,7 @@ section() {
 			;;
 		esac
 	fi
-	CHART=$chart FIGURE=$scratch/figure.html WHY=$why \
+	CHART=$chart FIGURE=$scratch/figure.html WHY=$why MOST=$most \
 	    ANSWER=$scratch/answer.html QUESTION=$scratch/question.html \
 	    LC_ALL=C "$awk" -f "$top/sheet/sheet-html.awk" -f "$top/sheet/sheet-section.awk" \
 	    "$facts" "$problem" "$records"

@@ -3,7 +3,9 @@
 # each one table whose head a page it runs on to repeats.  At the end of
 # the answer comes its chart: ENVIRON["CHART"] is "drawn"
 # and ENVIRON["FIGURE"] names the piece of HTML that shows it, or
-# "undrawn" and ENVIRON["WHY"] says why, or "-" when there is no gnuplot.
+# "undrawn" and ENVIRON["WHY"] says why, or "beyond" for a problem after
+# the first ENVIRON["MOST"], whose charts alone the page draws, or "-"
+# when there is no gnuplot.
 #
 #   CHART=… ANSWER=f QUESTION=f LC_ALL=C awk -f sheet-html.awk \
 #       -f sheet-section.awk source-facts.txt problem records
@@ -253,6 +255,8 @@ END {
 			print line >answer
 	else if (ENVIRON["CHART"] == "undrawn")
 		print "<p class=\"no-chart\">未画图：路线太长，图中写不下。<span class=\"en\" lang=\"en\">No chart: " esc(ENVIRON["WHY"]) ".</span></p>" >answer
+	else if (ENVIRON["CHART"] == "beyond")
+		print "<p class=\"no-chart\">未画图：本页只画前 " (ENVIRON["MOST"] + 0) " 题的图；本题的图可由 sheet/chart.sh -r 从构建目录中 sheet/" fact["number"] "/ 下的 answer.records 画出。<span class=\"en\" lang=\"en\">No chart: the page draws the charts of the first " (ENVIRON["MOST"] + 0) " problems; sheet/chart.sh -r draws this one from its answer.records, in sheet/" fact["number"] "/ of the build folder.</span></p>" >answer
 	else
 		print "<p class=\"no-chart\">未画图：构建时没有找到 gnuplot。<span class=\"en\" lang=\"en\">No chart: gnuplot was not found when the build was configured.</span></p>" >answer
 

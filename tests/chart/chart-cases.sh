@@ -11,8 +11,10 @@
 #   data file new, and nothing else in the folder;
 # - undrawn: status 0, chart.txt "undrawn<TAB>…" holding the words, the
 #   data file new, the old chart left, and nothing else;
-# - refused: a status other than 0, a message holding the words, every
-#   old file as it was, and nothing else in the folder;
+# - refused: status 1, a message holding the words, every old file as it
+#   was, and nothing else in the folder;
+# - usage: the same, with status 2, for a wrong option, setting or file
+#   of facts;
 # and in every case no file PWNED anywhere, the data file holding the
 # line given (if any).
 #
@@ -54,7 +56,7 @@ upto() {
 }
 
 answers=$work/answers
-for name in builtin builtin-edge; do
+for name in builtin builtin-edge steps; do
 	cp "$top/tests/problems/$name.txt" "$answers/$name.txt" || exit 1
 done
 r=$(upto 40)
@@ -65,6 +67,20 @@ reports 100 50,200 50,200 200,50 200,50 >"$answers/track-on-t.txt"
 reports 0 9999,5 5,9999 5,9999 5,9999 >"$answers/track-9999.txt"
 # SCAN turns at 150 (after step 1) and then serves 50 twice, a move of 0.
 reports 100 150,50,50 150,50,50 150,50,50 150,50,50 >"$answers/zero-after-turn.txt"
+# Routes that turn back twice, from 100 sweeping up (or down) first.
+# SCAN goes up, down and up again: after step 1 and step 2; from its
+# first move on (after step 0 and step 2); as C-SCAN goes to the edges
+# (after step 2 and step 3); down, up and down, sweeping down first.
+reports 100 150,50,120 150,50,120 150,50,120 150,50,120 >"$answers/scan-twice.txt"
+reports 100 50,20,80 50,20,80 50,20,80 20,50,80 >"$answers/scan-twice-at-once.txt"
+reports 100 150,50 150,50 150,199,0,50 150,199,0,50 >"$answers/scan-as-c-scan.txt"
+reports 100 50,150,20 50,150,20 50,150,20 50,20,150 >"$answers/scan-twice-down.txt"
+# C-SCAN moving against its sweep twice, SCAN turning once (after step 1).
+reports 100 150,50,120,20 150,50,120,20 150,120,50,20 150,50,120,20 >"$answers/c-scan-twice.txt"
+# Both to the edges: SCAN turns on 199 (after step 3), C-SCAN jumps from
+# 199 to 0 and turns again on 0 to serve 20 and 50: one move against
+# its sweep.
+reports 100 150,50,180,20 150,180,50,20 150,180,199,50,20 150,180,199,0,20,50 >"$answers/both-edges.txt"
 {
 	printf '本程序按以下条件构建：\n磁盘：20000 个磁道（0～19999 号）\n\n'
 	cat "$answers/builtin.txt"
@@ -157,6 +173,7 @@ while IFS=$us read -r name source options setting expected; do
 	case $setting in here=*) where=${setting#here=} ;; *) where=$out ;; esac
 	given=$facts
 	[ "$setting" != facts=missing ] || given=$work/no-such-facts.txt
+	[ "$setting" != facts=other ] || given=$answers/builtin.txt
 	set -f
 	# shellcheck disable=SC2086
 	set -- sh "$chart" $options -F "$given" -o "$where"
@@ -296,9 +313,15 @@ while IFS=$us read -r name source options setting expected; do
 			problem "the data file lacks the line '$dat_line'"
 		fi
 		;;
-	refused)
+	refused | usage)
+		# A usage error (a wrong option, setting or file of facts) ends
+		# with status 2, any other refusal with status 1.
+		want=1
+		[ "$kind" = refused ] || want=2
 		if [ $status -eq 0 ]; then
 			problem "accepted, where it must be refused"
+		elif [ $status -ne $want ]; then
+			problem "refused with status $status, where it must end with status $want"
 		elif [ -n "$words" ] && ! grep -qF -e "$words" "$base/stderr"; then
 			problem "refused without the words '$words'"
 		elif [ "$(tr '\n' ' ' <"$base/listing")" != "chart.txt head-movement.$format head-movement.dat " ] &&

@@ -11,7 +11,8 @@
 #   standard output, one line "error<TAB>…" holding the case's words;
 # - with a program: its whole session 1, 2, 9, 3, 4, 0 (menus, prompts and
 #   a bad selection) read into the same records as its expected reports,
-#   or, for a GBK build, refused with a message naming GBK.
+#   or, for a GBK build, refused at its first line with a message naming
+#   GBK, as is each line of it that is not ASCII, read alone.
 #
 # usage: report-reader.sh work-dir [reports encoding command...]
 
@@ -131,12 +132,30 @@ if [ $# -gt 0 ]; then
 		sed 's/^/| /' "$work/session.err"
 		failed=1
 	elif [ "$encoding" = GBK ]; then
-		if read_report "$work/session.txt" >/dev/null 2>"$work/session.err" ||
-		    ! grep -q "^error${tab}.*GBK" "$work/session.err"; then
-			echo "report-reader: a GBK build's session is not refused naming GBK:"
-			sed 's/^/| /' "$work/session.err"
+		# The whole session is refused at its first line, and so is each
+		# line of it that is not ASCII, read alone.
+		gbk_refused() {
+			read_report "$1" >"$work/gbk.out" 2>"$work/gbk.err"
+			status=$?
+			lines=$(wc -l <"$work/gbk.err" | tr -d ' ')
+			if [ $status -ne 1 ] || [ -s "$work/gbk.out" ] || [ "$lines" != 1 ] ||
+			    ! grep -q "^error${tab}line 1: .* is GBK, not UTF-8" "$work/gbk.err"; then
+				echo "report-reader: $2 is not refused at its line 1 naming GBK; status $status, and:"
+				sed 's/^/| /' "$work/gbk.out" "$work/gbk.err"
+				failed=1
+			fi
+		}
+		gbk_refused "$work/session.txt" "a GBK build's session"
+		LC_ALL=C grep -n "[^ -~$cr]" "$work/session.txt" >"$work/gbk-lines.txt"
+		if [ "$(wc -l <"$work/gbk-lines.txt" | tr -d ' ')" -lt 10 ]; then
+			echo "report-reader: a GBK build's session holds fewer than 10 lines that are not ASCII:"
+			sed 's/^/| /' "$work/session.txt"
 			failed=1
 		fi
+		while IFS= read -r line; do
+			printf '%s\n' "${line#*:}" >"$work/gbk-line.txt"
+			gbk_refused "$work/gbk-line.txt" "line ${line%%:*} of a GBK build's session"
+		done <"$work/gbk-lines.txt"
 	elif ! read_report "$reports" >"$work/session.expected" 2>&1 ||
 	    ! read_report "$work/session.txt" >"$work/session.records" 2>&1 ||
 	    ! cmp -s "$work/session.expected" "$work/session.records"; then

@@ -301,14 +301,19 @@ if(CMAKE_HOST_UNIX)
       "${CMAKE_CXX_COMPILER}")
 endif()
 
-# A sheet of 1,000 problems: every command of its steps fits cmd.exe.
+# A sheet of 1,000 problems: every command of its steps fits cmd.exe, and
+# the configure step says that the answer page draws 100 charts alone.
 add_test(NAME sheet/many
   COMMAND ${sheet_build} "-DWORK=${work}/sheet/many"
     -P "${CMAKE_CURRENT_LIST_DIR}/sheet-many.cmake")
 
 # A route too long to draw: the page says why, in place of the chart, and
-# the answers are written all the same.
+# the answers are written all the same.  And the page's charts ending
+# after its first problems.
 if(GNUPLOT)
+  add_test(NAME sheet/beyond
+    COMMAND sh "${CMAKE_CURRENT_LIST_DIR}/sheet-beyond.sh" "${work}/sheet/beyond"
+      "${CMAKE_BINARY_DIR}/source-facts.txt" "${GNUPLOT}")
   string(REPEAT "7,150," 21 queue)
   set(queue "${queue}30")
   file(WRITE "${work}/sheet/long-route.txt" "long-route DISK_REQUESTS=${queue} DISK_STEPS=on\n")

@@ -4,6 +4,8 @@
 # writes the pages reads the problems' folders from a file; and each run
 # of a problem's program goes through the emulator and tells the step so
 # (-DEMULATED=1), so that the emulator's own messages are turned off.
+# Configured with a gnuplot (that is never run), the step says that the
+# answer page draws the charts of the first 100 problems alone.
 # Looks at every command line that runs a step of the sheet, in the
 # generated files of Ninja (COMMAND = …) and of make (a line of a recipe,
 # after a tab).
@@ -21,11 +23,15 @@ endforeach()
 file(WRITE "${WORK}/sheet.txt" "${sheet}")
 execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${WORK}/build"
     -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${COMPILER}" -DBUILD_TESTING=OFF
-    "-DDISK_SHEET=${WORK}/sheet.txt" -DGNUPLOT=OFF
+    "-DDISK_SHEET=${WORK}/sheet.txt" "-DGNUPLOT=${WORK}/a-gnuplot"
     "-DCMAKE_CROSSCOMPILING_EMULATOR=${WORK}/an-emulator"
   RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the configure step of 1,000 problems failed:\n${said}")
+endif()
+if(NOT said MATCHES "DISK_SHEET: answers.html draws the charts of the first 100 problems")
+  message(FATAL_ERROR "the configure step of 1,000 problems does not say that "
+    "answers.html draws the charts of the first 100 alone:\n${said}")
 endif()
 file(GLOB_RECURSE generated "${WORK}/build/*.ninja" "${WORK}/build/*.make")
 set(steps 0)

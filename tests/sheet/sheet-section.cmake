@@ -34,7 +34,7 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "sheet/report.awk cannot read ${ANSWER}:\n${errors}")
 endif()
 execute_process(COMMAND "${SH}" "${SOURCE}/sheet/sheet-page.sh" section
-    "${PROBLEM}" "${WORK}/answer.records" "${WORK}" - "${AWK}" "${FACTS}"
+    "${PROBLEM}" "${WORK}/answer.records" "${WORK}" - "${AWK}" "${FACTS}" 1
   RESULT_VARIABLE status ERROR_VARIABLE errors)
 if(NOT status EQUAL 0 OR NOT errors STREQUAL "")
   message(FATAL_ERROR "sheet-page.sh section failed (${status}):\n${errors}")
