@@ -13,10 +13,7 @@
 #                                 CMAKE_GENERATOR chooses the generator)
 
 set -eu
-top=$(cd "$(dirname "$0")/.." && pwd)
-jobs=${1:-$(nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null || echo 4)}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/sheet-common.sh"
 
 # 40 problems, no two the same program: the built-in queue from 40 start
 # tracks, half of them on a disk of 5000 tracks.
@@ -32,28 +29,16 @@ done >"$work/plain.txt"
 sed 's/$/ DISK_TURN=edge DISK_SSTF_FIRST=nearest/' "$work/plain.txt" >"$work/other.txt"
 sed 's/$/ BOOK_SSTF=1 BOOK_SCAN=1/' "$work/plain.txt" >"$work/none.txt"
 
-now() {
-	date +%s%N
-}
-
 # answer name: configures and builds the sheet name.txt in a fresh
 # folder, and prints the seconds of both steps and the programs of other
 # conventions it built.
 answer() {
-	rm -rf "$work/build-$1"
-	a=$(now)
-	cmake -S "$top" -B "$work/build-$1" -DDISK_SHEET="$work/$1.txt" \
-	    -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=Release \
-	    -DDISK_BOOK_JOBS="$jobs" >"$work/$1.log" 2>&1 ||
-	    { cat "$work/$1.log"; exit 1; }
-	cmake --build "$work/build-$1" --target answers --parallel "$jobs" \
-	    >>"$work/$1.log" 2>&1 || { cat "$work/$1.log"; exit 1; }
-	c=$(now)
+	build_sheet "$1" "$work/$1.txt" -DDISK_BOOK_JOBS="$jobs"
 	others=0
 	if [ -f "$work/build-$1/sheet/book-sheet/sheet.txt" ]; then
 		others=$(wc -l <"$work/build-$1/sheet/book-sheet/sheet.txt")
 	fi
-	awk -v a="$a" -v c="$c" -v n="$others" 'BEGIN {
+	awk -v a="$started" -v c="$built" -v n="$others" 'BEGIN {
 		printf "%.2f %d\n", (c - a) / 1e9, n
 	}'
 }

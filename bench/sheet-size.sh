@@ -12,10 +12,7 @@
 # usage: bench/sheet-size.sh [jobs]    (default: the processors)
 
 set -eu
-top=$(cd "$(dirname "$0")/.." && pwd)
-jobs=${1:-$(nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null || echo 4)}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/sheet-common.sh"
 
 # sheet problems requests: problems of that many requests each, every
 # problem from its own start track.
@@ -30,23 +27,13 @@ sheet() {
 	}' >"$work/sheet-$1.txt"
 }
 
-now() {
-	date +%s%N
-}
-
 # answer problems: configures and builds the sheet of that many problems
 # and prints its figures.
 answer() {
-	a=$(now)
-	cmake -S "$top" -B "$work/build-$1" -DDISK_SHEET="$work/sheet-$1.txt" \
-	    -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=Release >"$work/$1.log" 2>&1 ||
-	    { cat "$work/$1.log"; exit 1; }
-	cmake --build "$work/build-$1" --target answers --parallel "$jobs" \
-	    >>"$work/$1.log" 2>&1 || { cat "$work/$1.log"; exit 1; }
-	b=$(now)
+	build_sheet "$1" "$work/sheet-$1.txt"
 	charts=$(grep -c 'src="data:image/png;base64,' "$work/build-$1/answers.html" || true)
 	printf 'sheet of %d problems of %d requests: %.0f s, %d charts\n' "$1" "$2" \
-	    "$(awk -v a="$a" -v b="$b" 'BEGIN { print (b - a) / 1e9 }')" "$charts"
+	    "$(awk -v a="$started" -v b="$built" 'BEGIN { print (b - a) / 1e9 }')" "$charts"
 	for file in answers.txt answers.html questions.html; do
 		printf '  %-15s %10d bytes\n' "$file" "$(wc -c <"$work/build-$1/$file")"
 	done

@@ -12,10 +12,7 @@
 #                                  CMAKE_GENERATOR chooses the generator)
 
 set -eu
-top=$(cd "$(dirname "$0")/.." && pwd)
-jobs=${1:-$(nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null || echo 4)}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/sheet-common.sh"
 
 # 40 problems, no two the same program: the built-in queue from 40 start
 # tracks, the sweeps going up and down, SSTF from the first or the
@@ -33,23 +30,11 @@ while [ $i -lt 40 ]; do
 done >"$work/sheet-40.txt"
 head -n 1 "$work/sheet-40.txt" >"$work/sheet-1.txt"
 
-now() {
-	date +%s%N
-}
-
 # answer name: configures and builds the sheet sheet-name.txt in a fresh
 # folder, and prints the seconds of the two steps and of both.
 answer() {
-	rm -rf "$work/build-$1"
-	a=$(now)
-	cmake -S "$top" -B "$work/build-$1" -DDISK_SHEET="$work/sheet-$1.txt" \
-	    -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=Release >"$work/$1.log" 2>&1 ||
-	    { cat "$work/$1.log"; exit 1; }
-	b=$(now)
-	cmake --build "$work/build-$1" --target answers --parallel "$jobs" \
-	    >>"$work/$1.log" 2>&1 || { cat "$work/$1.log"; exit 1; }
-	c=$(now)
-	awk -v a="$a" -v b="$b" -v c="$c" 'BEGIN {
+	build_sheet "$1" "$work/sheet-$1.txt"
+	awk -v a="$started" -v b="$configured" -v c="$built" 'BEGIN {
 		printf "%.2f %.2f %.2f\n", (b - a) / 1e9, (c - b) / 1e9, (c - a) / 1e9
 	}'
 }
