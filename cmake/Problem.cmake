@@ -122,7 +122,7 @@ endfunction()
 #
 #   disk_problem(prefix REQUESTS r START s TRACKS t <CHOICE> value ...)
 function(disk_problem prefix)
-  set(one REQUESTS START TRACKS ${disk_choice_names})
+  set(one ${disk_option_names})
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "${one}" "")
   disk_number(tracks DISK_TRACKS "${arg_TRACKS}" 1 ${DISK_MAX_TRACKS}
     "${arg_TRACKS} tracks, where a disk has 1 to ${DISK_MAX_TRACKS}")
@@ -205,19 +205,23 @@ function(disk_problem prefix)
   set(${prefix}_ID "${id}" PARENT_SCOPE)
 endfunction()
 
+# Sets out to the Chinese of phrase, a phrase column of the table: the
+# text of the PHRASE_ line it names, or the table's own Chinese for words
+# the program never prints.
+function(disk_chinese out phrase)
+  if(phrase MATCHES "^PHRASE_")
+    set(phrase "${disk_phrase_text_${phrase}}")
+  endif()
+  set(${out} "${phrase}" PARENT_SCOPE)
+endfunction()
+
 # Sets zh and en to the words of the choice name in the problem that
 # disk_problem() checked into prefix, as the program states them: the
-# Chinese of its PHRASE_ line (or the table's own, for a word the program
-# never prints) and the table's English, an edge's words after the
-# edge's track.
+# Chinese of the table's phrase and the table's English, an edge's words
+# after the edge's track.
 function(disk_choice_words zh en prefix name)
   set(word "${${prefix}_${name}}")
-  set(phrase "${disk_phrase_${name}_${word}}")
-  if(phrase MATCHES "^PHRASE_")
-    set(chinese "${disk_phrase_text_${phrase}}")
-  else()
-    set(chinese "${phrase}")
-  endif()
+  disk_chinese(chinese "${disk_phrase_${name}_${word}}")
   set(english "${disk_english_${name}_${word}}")
   math(EXPR last "${${prefix}_TRACKS} - 1")
   if(${prefix}_DIRECTION STREQUAL "down")
