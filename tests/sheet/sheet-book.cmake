@@ -2,11 +2,11 @@
 # made for the test where no book's answer gives a verdict
 # (book/sheet.txt), answered as a person answers it: answers.txt must
 # open, after its header, with the summary written by hand
-# (book/summary.txt), hold each verdict line of book/lines.txt, and the build's console must show the summary; the
-# answer page must hold the rows of book/page-rows.txt.  The
-# same sheet with the book's answers of one line alone, all of them
-# right, must build no program of another convention, and give the same
-# answers, the verdicts left out.
+# (book/summary.txt) and hold each verdict line of book/lines.txt, the
+# build's console must show the summary, and the answer page must hold
+# the rows of book/page-rows.txt.  The same sheet with the book's answers
+# of one line alone, all of them right, must build no program of another
+# convention, and give the same answers, the verdicts left out.
 #
 #   cmake <the build, see sheet-functions.cmake> -DWORK=dir -DGNUPLOT=path|OFF
 #         -P sheet-book.cmake
