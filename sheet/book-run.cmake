@@ -11,9 +11,14 @@
 #
 # The programs of the other conventions are the problems of a sheet of
 # their own, TOP/book-sheet/sheet.txt (and, past 1000 of them, of more),
-# built in TOP/book-sheet/build as this build is built (the facts in
-# BUILD) and run as any sheet's problem is; only its answers are made,
-# JOBS programs at a time.
+# built in TOP/book-sheet/build by the compiler and flags of this build
+# (the facts in BUILD), without the optimizer, and run as any sheet's
+# problem is; only its answers are made, JOBS programs at a time.  One
+# program serves every policy whose fixed options it takes: the options
+# that act on none of the answers it is built for are free, so that it
+# takes the changes another answer of its line asks for.  The programs
+# of every round are planned first, and each round builds only those of
+# the lines it still has to answer.
 #
 #   cmake -DFACTS=file -DBUILD=file -DTOP=dir -DCONFIG=c -DOUT=dir
 #         -DJOBS=n -P book-run.cmake
@@ -118,14 +123,14 @@ function(effective out combo)
   set(${out} "${combo}" PARENT_SCOPE)
 endfunction()
 
-# Sets on to whether option acts on policy under combo: it does unless
+# Sets out to whether option acts on policy under combo: it does unless
 # the table says it acts only where another option takes a value, and
 # that one takes another there.
-function(acts on policy option combo)
-  set(${on} TRUE PARENT_SCOPE)
+function(acts out policy option combo)
+  set(${out} TRUE PARENT_SCOPE)
   foreach(assignment IN LISTS disk_book_only_${policy}_${option})
     if(NOT " ${combo} " MATCHES " ${assignment} ")
-      set(${on} FALSE PARENT_SCOPE)
+      set(${out} FALSE PARENT_SCOPE)
     endif()
   endforeach()
 endfunction()
@@ -136,8 +141,8 @@ function(projection out i policy combo)
   effective(combo "${combo}")
   set(text "${i} ${policy}")
   foreach(option IN LISTS disk_book_acting_${policy})
-    acts(on ${policy} ${option} "${combo}")
-    if(on)
+    acts(acting ${policy} ${option} "${combo}")
+    if(acting)
       string(REGEX MATCH " ${option}=[^ ]*" value " ${combo}")
     else()
       set(value " ${option}")
@@ -402,8 +407,8 @@ function(programs_for wanted)
     effective(combo "${CMAKE_MATCH_3}")
     set(claim "")
     foreach(option IN LISTS disk_book_acting_${policy})
-      acts(on ${policy} ${option} "${combo}")
-      if(on)
+      acts(acting ${policy} ${option} "${combo}")
+      if(acting)
         list(APPEND claim ${option})
       endif()
     endforeach()
@@ -499,8 +504,8 @@ function(combinations_at out i policy d)
       foreach(option IN LISTS disk_book_acting_${policy})
         string(REGEX MATCH " ${option}=[^ ]*" before " ${from}")
         string(REGEX MATCH " ${option}=[^ ]*" after " ${combo}")
-        acts(on ${policy} ${option} "${combo}")
-        if(NOT before STREQUAL after AND NOT on)
+        acts(acting ${policy} ${option} "${combo}")
+        if(NOT before STREQUAL after AND NOT acting)
           set(idle TRUE)
         endif()
       endforeach()
