@@ -34,10 +34,8 @@ sed 's/$/ BOOK_SSTF=1 BOOK_SCAN=1/' "$work/plain.txt" >"$work/none.txt"
 # conventions it built.
 answer() {
 	build_sheet "$1" "$work/$1.txt" -DDISK_BOOK_JOBS="$jobs"
-	others=0
-	if [ -f "$work/build-$1/sheet/book-sheet/sheet.txt" ]; then
-		others=$(wc -l <"$work/build-$1/sheet/book-sheet/sheet.txt")
-	fi
+	others=$(find "$work/build-$1/sheet" -path '*/book-sheet*/build/sheet/*' \
+	    -name answer.records | wc -l)
 	awk -v a="$started" -v c="$built" -v n="$others" 'BEGIN {
 		printf "%.2f %d\n", (c - a) / 1e9, n
 	}'

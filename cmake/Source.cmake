@@ -10,7 +10,9 @@
 # Sets DISK_BUILTIN_REQUESTS (without blanks), DISK_BUILTIN_START and
 # DISK_BUILTIN_TRACKS; DISK_MAX_REQUESTS and DISK_MAX_TRACKS; for each
 # PHRASE_ line disk_phrase_text_<name>, its text; disk_source_menu and
-# disk_source_prompt, the menu and the prompt as the program writes them.
+# disk_source_prompt, the menu and the prompt as the program writes them;
+# disk_source_headers, the standard headers it includes on every host
+# (<name>, those outside any #if).
 #
 # disk_write_source_facts(file) writes these facts, with the table's
 # words and labels in the program's Chinese, for the scripts in awk, sh
@@ -79,6 +81,8 @@ function(disk_read_source)
   set(number 0)
   set(defines "")
   set(phrases "")
+  set(headers "")
+  set(depth 0)
   foreach(line IN LISTS lines)
     math(EXPR number "${number} + 1")
     if(NOT line MATCHES "^[ \t]*(#|static[ \t])")
@@ -86,6 +90,13 @@ function(disk_read_source)
     endif()
     disk_sheet_decode(line "${line}")
     set(where "${disk_source}:${number}: ")
+    if(line MATCHES "^[ \t]*#[ \t]*if")
+      math(EXPR depth "${depth} + 1")
+    elseif(line MATCHES "^[ \t]*#[ \t]*endif")
+      math(EXPR depth "${depth} - 1")
+    elseif(depth EQUAL 0 AND line MATCHES "^[ \t]*#[ \t]*include[ \t]*(<[a-z_]+>)")
+      list(APPEND headers "${CMAKE_MATCH_1}")
+    endif()
     if(line MATCHES "^[ \t]*#[ \t]*define[ \t]+(DISK_[A-Z_]+)(.*)$")
       set(name "${CMAKE_MATCH_1}")
       if(name IN_LIST defines)
@@ -175,6 +186,7 @@ function(disk_read_source)
   set(disk_source_menu "${menu}" PARENT_SCOPE)
   set(disk_source_prompt "${prompt}" PARENT_SCOPE)
   set(disk_source_defines "${defines}" PARENT_SCOPE)
+  set(disk_source_headers "${headers}" PARENT_SCOPE)
   foreach(name IN LISTS defines)
     set(disk_source_define_${name} "${define_${name}}" PARENT_SCOPE)
   endforeach()

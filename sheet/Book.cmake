@@ -28,6 +28,10 @@ set(disk_book_acting_LOOK DIRECTION)
 set(disk_book_acting_C_LOOK DIRECTION JUMP RETURN)
 set(disk_book_fixed_LOOK TURN=request)
 set(disk_book_fixed_C_LOOK TURN=request)
+# An option that acts on a policy only where another takes a value, as
+# OPTION=word, in disk_book_only_<policy>_<option>: SSTF follows the way
+# only to break a tie onward.
+set(disk_book_only_SSTF_DIRECTION SSTF_TIE=onward)
 
 set(disk_book_words "")
 foreach(policy IN LISTS disk_book_policies)
@@ -156,11 +160,13 @@ function(disk_book_step args depends top config)
     return()
   endif()
   disk_write_whole("${top}/book.txt" "${facts}")
-  # How the programs of the other conventions are built: as this build's.
+  # How the programs of the other conventions are built: as this build's,
+  # by the same generator and compiler with the same flags, but in no
+  # build type of its own (book-run.cmake).
   set(build "source\t${PROJECT_SOURCE_DIR}\ngenerator\t${CMAKE_GENERATOR}\n")
   foreach(var CMAKE_MAKE_PROGRAM CMAKE_GENERATOR_PLATFORM CMAKE_GENERATOR_TOOLSET
       CMAKE_CXX_COMPILER CMAKE_TOOLCHAIN_FILE
-      CMAKE_BUILD_TYPE CMAKE_CXX_FLAGS CMAKE_EXE_LINKER_FLAGS)
+      CMAKE_CXX_FLAGS CMAKE_EXE_LINKER_FLAGS)
     if(NOT "${${var}}" STREQUAL "")
       string(APPEND build "define\t${var}\t${${var}}\n")
     endif()

@@ -44,9 +44,13 @@
 # Included before project(): every line is read and checked first, so
 # that a bad line stops the configure step, before anything is built,
 # with the line and the option's own message.  disk_sheet_answers() then
-# adds the programs and the target; with DISK_SHEET_RUNS on, it adds in
-# its place the target sheet-runs, which makes each problem's answer.txt
-# and its records alone (the programs of a book's other conventions, Book.cmake).
+# adds the programs and the target.  With DISK_SHEET_RUNS, a file of
+# groups of problems, a line each with their numbers separated by blanks
+# (or "-" for none),
+# it adds in its place for each line g (from 0) a target sheet-runs-<g>,
+# which makes the answer.txt and the records alone of those problems
+# (the programs of a book's other conventions, Book.cmake, built a group
+# at a time; the file may change between builds).
 
 # CMake takes a # in the path of a build step's output for a comment of
 # Make's, on every generator.
@@ -149,6 +153,19 @@ function(disk_sheet_answers)
   if(CMAKE_CROSSCOMPILING_EMULATOR)
     set(emulated -DEMULATED=1)
   endif()
+  # The programs of a book's other conventions are many and alike: their
+  # standard headers are compiled once for them all, where the compiler
+  # can (the programs' options stay off that compile, so that each one
+  # may take it).
+  set(headers "")
+  set(runs "${DISK_SHEET_RUNS}")
+  if(NOT runs STREQUAL "" AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    set(headers sheet-headers)
+    disk_write_whole("${top}/headers.cpp" "")
+    add_library(${headers} OBJECT "${top}/headers.cpp")
+    disk_compile(${headers} UTF-8)
+    target_precompile_headers(${headers} PRIVATE ${disk_source_headers})
+  endif()
   set(parts "")
   set(inputs "")
   foreach(i RANGE 1 ${disk_sheet_COUNT})
@@ -175,6 +192,9 @@ function(disk_sheet_answers)
     add_disk_program(${target} UTF-8 ${p})
     set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL TRUE
       RUNTIME_OUTPUT_DIRECTORY "${dir}")
+    if(NOT headers STREQUAL "")
+      target_precompile_headers(${target} REUSE_FROM ${headers})
+    endif()
     add_custom_command(OUTPUT "${work}/answer.txt" "${work}/answer.records"
         "${work}/answer.problem"
       COMMAND "${CMAKE_COMMAND}" "-DPROBLEM=${dir}/problem.txt"
@@ -204,10 +224,28 @@ function(disk_sheet_answers)
   endforeach()
 
   disk_book_step(book_args book_depends "${top}" "${config}")
-  if(DISK_SHEET_RUNS)
-    list(TRANSFORM inputs REPLACE "/answer[.]txt$" "/answer.records")
-    list(FILTER inputs INCLUDE REGEX "/answer[.]records$")
-    add_custom_target(sheet-runs DEPENDS ${inputs})
+  if(NOT runs STREQUAL "")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${runs}")
+    file(READ "${runs}" groups)
+    string(REGEX REPLACE "\n$" "" groups "${groups}")
+    string(REPLACE "\n" ";" groups "${groups}")
+    set(g 0)
+    foreach(line IN LISTS groups)
+      if(NOT line MATCHES "^(-|([1-9][0-9]*( |$))+)$")
+        message(FATAL_ERROR "DISK_SHEET_RUNS: '${line}' is no group of problem numbers")
+      endif()
+      string(REPLACE "-" "" numbers "${line}")
+      string(REPLACE " " ";" numbers "${numbers}")
+      set(group "")
+      foreach(n IN LISTS numbers)
+        if(n GREATER disk_sheet_COUNT)
+          message(FATAL_ERROR "DISK_SHEET_RUNS: the sheet has no problem ${n}")
+        endif()
+        list(APPEND group "${top}/${n}${config}/answer.records")
+      endforeach()
+      add_custom_target(sheet-runs-${g} DEPENDS ${group})
+      math(EXPR g "${g} + 1")
+    endforeach()
     return()
   endif()
 

@@ -112,3 +112,32 @@ endif()
 if(plain_all MATCHES "教材|BOOK_")
   message(FATAL_ERROR "verdicts are left in ${WORK}/all.txt")
 endif()
+
+# Only what is needed is built, and a program serves every policy whose
+# options it takes.  On the built-in queue from 100, the nearest request
+# first gives SSTF 248 and the turn at the edge SCAN 280, each one change:
+# SCAN's three single changes (the way, two turns) need three programs,
+# which hold SSTF's two (its first request, its tie).  SSTF's figure 1
+# that no order gives, on the second line, needs its five other orders:
+# the first request and the tie each way, and the way only for a tie
+# broken onward, as a tie broken low goes the same way in both.
+file(WRITE "${WORK}/needed.txt" "one-change BOOK_SSTF=248 BOOK_SCAN=280
+none DISK_START=60 BOOK_SSTF=1
+")
+sheet_build(needed "${WORK}/needed" answers "-DDISK_SHEET=${WORK}/needed.txt"
+  "-DGNUPLOT=OFF")
+file(GLOB_RECURSE programs "${WORK}/needed/sheet/book-sheet/build/sheet/*/answer.records")
+list(LENGTH programs count)
+if(NOT count EQUAL 8)
+  message(FATAL_ERROR "the sheet ${WORK}/needed.txt built ${count} programs of other conventions, not 3 + 5")
+endif()
+after_header(needed "${needed_DIR}/answers.txt")
+foreach(line
+    "one-change BOOK_SSTF=248：另一种约定 / another convention：DISK_SSTF_FIRST=nearest"
+    "one-change BOOK_SCAN=280：另一种约定 / another convention：DISK_TURN=edge"
+    "none BOOK_SSTF=1：任何约定都得不到 / no convention（本程序 / the program：")
+  string(FIND "${needed}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${needed_DIR}/answers.txt has no line starting\n${line}")
+  endif()
+endforeach()
