@@ -180,6 +180,30 @@ function(disk_character_name out fix text)
   set(${fix} "${say}" PARENT_SCOPE)
 endfunction()
 
+# Sets out to the name of character and fix to what to type in its place,
+# as disk_character_name() does, or to otherwise where that says nothing.
+function(disk_character_named out fix character otherwise)
+  disk_character_name(name how "${character}")
+  if(how STREQUAL "")
+    set(how "${otherwise}")
+  endif()
+  set(${out} "${name}" PARENT_SCOPE)
+  set(${fix} "${how}" PARENT_SCOPE)
+endfunction()
+
+# Sets out to the name of the first character of text that has no place
+# in it (disk_odd_character()), or to "", and fix as
+# disk_character_named() does.
+function(disk_odd_named out fix text otherwise)
+  disk_odd_character(odd "${text}")
+  set(how "")
+  if(NOT odd STREQUAL "")
+    disk_character_named(odd how "${odd}" "${otherwise}")
+  endif()
+  set(${out} "${odd}" PARENT_SCOPE)
+  set(${fix} "${how}" PARENT_SCOPE)
+endfunction()
+
 # Sets out to the first character of text that has no place in a value
 # of an option (anything but printable ASCII and blanks), or to "".
 function(disk_odd_character out text)
