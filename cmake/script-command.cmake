@@ -1,3 +1,14 @@
+# For cmake -P scripts.  script_require(VAR...) stops the script, named
+# by its file, when one of the variables it takes with -D is not set.
+function(script_require)
+  get_filename_component(name "${CMAKE_SCRIPT_MODE_FILE}" NAME_WE)
+  foreach(var IN LISTS ARGN)
+    if(NOT DEFINED ${var})
+      message(FATAL_ERROR "${name}: ${var} is not set")
+    endif()
+  endforeach()
+endfunction()
+
 # For cmake -P scripts that run a command given on their own command line:
 # sets out to the words that follow "-P script --" (after "--" cmake reads
 # none of them itself), the command with any emulator in front, as a list.

@@ -34,11 +34,8 @@
 # files of before are removed first.
 
 cmake_minimum_required(VERSION 3.25)
-foreach(var FACTS BUILD TOP CONFIG OUT JOBS)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "book-run: ${var} is not set")
-  endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/script-command.cmake")
+script_require(FACTS BUILD TOP CONFIG OUT JOBS)
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/Problem.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/Book.cmake")
 set(choices ${disk_choice_names})

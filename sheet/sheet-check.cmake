@@ -10,11 +10,8 @@
 #   cmake -DSHEET=file -DHASH=sha256 -DSTAMP=file -DOUT=dir -P sheet-check.cmake
 
 cmake_minimum_required(VERSION 3.25)
-foreach(var SHEET HASH STAMP OUT)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "sheet-check: ${var} is not set")
-  endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/script-command.cmake")
+script_require(SHEET HASH STAMP OUT)
 set(now "")
 if(EXISTS "${SHEET}" AND NOT IS_DIRECTORY "${SHEET}")
   file(SHA256 "${SHEET}" now)

@@ -36,11 +36,8 @@
 # book-html.awk puts them in from its verdicts.tsv.
 
 cmake_minimum_required(VERSION 3.25)
-foreach(var LIST SHEET OUT MULTI SH AWK)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "sheet-join: ${var} is not set")
-  endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/script-command.cmake")
+script_require(LIST SHEET OUT MULTI SH AWK)
 set(page "${CMAKE_CURRENT_LIST_DIR}/sheet-page.sh")
 set(files answers.txt answers.html questions.html)
 get_filename_component(top "${SHEET}" DIRECTORY)

@@ -32,12 +32,8 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var PROBLEM MENU OUT RECORDS FACTS AWK)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "sheet-run: ${var} is not set")
-  endif()
-endforeach()
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/script-command.cmake")
+script_require(PROBLEM MENU OUT RECORDS FACTS AWK)
 script_command(command)
 get_filename_component(dir "${OUT}" DIRECTORY)
 file(MAKE_DIRECTORY "${dir}")

@@ -11,11 +11,7 @@
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../harness/transcript-functions.cmake")
 
-foreach(var SOURCE_DIR WORK TOOLCHAIN GENERATOR SESSIONS REPORTS OPTIONS LAST)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "windows-defaults: ${var} is not set")
-  endif()
-endforeach()
+script_require(SOURCE_DIR WORK TOOLCHAIN GENERATOR SESSIONS REPORTS OPTIONS LAST)
 script_command(emulator)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")

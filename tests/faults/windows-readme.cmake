@@ -12,11 +12,8 @@
 #         "-DOPTIONS=-DDISK_...=...;..." -DEXPECTED=file -P windows-readme.cmake
 
 cmake_minimum_required(VERSION 3.25)
-foreach(var SOURCE_DIR WORK TOOLCHAIN GENERATOR OPTIONS EXPECTED)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "windows-readme: ${var} is not set")
-  endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/script-command.cmake")
+script_require(SOURCE_DIR WORK TOOLCHAIN GENERATOR OPTIONS EXPECTED)
 file(REMOVE_RECURSE "${WORK}")
 execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${WORK}"
     -G "${GENERATOR}" "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}"

@@ -11,11 +11,7 @@
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/transcript-functions.cmake")
 
-foreach(var INPUT EXPECTED REPORTS ENCODING NEWLINE WORK EMULATED)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "run-transcript: ${var} is not set")
-  endif()
-endforeach()
+script_require(INPUT EXPECTED REPORTS ENCODING NEWLINE WORK EMULATED)
 script_command(command)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")

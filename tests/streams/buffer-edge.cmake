@@ -20,11 +20,7 @@
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../harness/transcript-functions.cmake")
 
-foreach(var SESSIONS REPORTS ENCODING NEWLINE WORK EMULATED)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "buffer-edge: ${var} is not set")
-  endif()
-endforeach()
+script_require(SESSIONS REPORTS ENCODING NEWLINE WORK EMULATED)
 script_command(command)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
