@@ -3,6 +3,30 @@
 
 set(disk_sheet_most_bytes 1048576)
 
+# Takes from the text held in the variable named disk_rest its part up
+# to the first disk_separator, into disk_part, and leaves in disk_rest
+# what follows that; sets disk_found to whether there was one (where
+# there was none, the part is the whole text and the rest is empty).  The
+# text is taken as text, not as a list; the three names may be any but
+# the four of the function's own.
+function(disk_text_take disk_part disk_found disk_rest disk_separator)
+  set(text "${${disk_rest}}")
+  string(FIND "${text}" "${disk_separator}" at)
+  if(at EQUAL -1)
+    set(${disk_part} "${text}" PARENT_SCOPE)
+    set(${disk_rest} "" PARENT_SCOPE)
+    set(${disk_found} FALSE PARENT_SCOPE)
+    return()
+  endif()
+  string(SUBSTRING "${text}" 0 ${at} head)
+  string(LENGTH "${disk_separator}" length)
+  math(EXPR at "${at} + ${length}")
+  string(SUBSTRING "${text}" ${at} -1 tail)
+  set(${disk_part} "${head}" PARENT_SCOPE)
+  set(${disk_rest} "${tail}" PARENT_SCOPE)
+  set(${disk_found} TRUE PARENT_SCOPE)
+endfunction()
+
 # Sets out to the text of the sheet file, without its byte order mark,
 # or stops with a message that names the file when it is no such text:
 # a path that CMake would read as its own syntax, no file or not a
