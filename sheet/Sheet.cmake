@@ -206,6 +206,7 @@ function(disk_sheet_answers)
       DEPENDS ${target} "${dir}/problem.txt" "${top}/menu.txt"
         "${PROJECT_SOURCE_DIR}/sheet/sheet-run.cmake"
         "${PROJECT_SOURCE_DIR}/cmake/script-command.cmake"
+        "${PROJECT_SOURCE_DIR}/sheet/SheetText.cmake"
         "${PROJECT_SOURCE_DIR}/sheet/report.awk"
       COMMENT "Answering problem ${i}"
       VERBATIM)
