@@ -46,11 +46,11 @@
 # with the line and the option's own message.  disk_sheet_answers() then
 # adds the programs and the target.  With DISK_SHEET_RUNS, a file of
 # groups of problems, a line each with their numbers separated by blanks
-# (or "-" for none),
-# it adds in its place for each line g (from 0) a target sheet-runs-<g>,
-# which makes the answer.txt and the records alone of those problems
-# (the programs of a book's other conventions, Book.cmake, built a group
-# at a time; the file may change between builds).
+# (or "-" for none), it adds in its place for each line g (from 0) a
+# target sheet-runs-<g>, which makes the answer.txt and the records alone
+# of those problems, and no page (the programs of a book's other
+# conventions, Book.cmake, built a group at a time; the file may change
+# between builds).
 
 # CMake takes a # in the path of a build step's output for a comment of
 # Make's, on every generator.
@@ -210,6 +210,9 @@ function(disk_sheet_answers)
         "${PROJECT_SOURCE_DIR}/sheet/report.awk"
       COMMENT "Answering problem ${i}"
       VERBATIM)
+    if(NOT runs STREQUAL "")
+      continue()
+    endif()
     add_custom_command(OUTPUT "${work}/answer.html" "${work}/question.html"
       COMMAND "${DISK_SH}" "${PROJECT_SOURCE_DIR}/sheet/sheet-page.sh" section
         "${work}/answer.problem" "${work}/answer.records" "${work}" "${gnuplot}"
@@ -224,7 +227,6 @@ function(disk_sheet_answers)
       "${work}/question.html")
   endforeach()
 
-  disk_book_step(book_args book_depends "${top}" "${config}")
   if(NOT runs STREQUAL "")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${runs}")
     file(READ "${runs}" groups)
@@ -249,6 +251,8 @@ function(disk_sheet_answers)
     endforeach()
     return()
   endif()
+
+  disk_book_step(book_args book_depends "${top}" "${config}")
 
   # The folders of the problems, one a line, in a file: the step that
   # writes the pages reads them there, as no command line holds a
